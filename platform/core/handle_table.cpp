@@ -1,0 +1,64 @@
+#include "platform/core/handle_table.h"
+
+namespace quenkar::layer {
+
+namespace {
+constexpr std::uint32_t kIndexMask = HandleTable::kMaxSlots - 1;
+}
+
+std::uint32_t HandleTable::Add(HandleKind kind, std::unique_ptr<HandleObject> object) {
+  std::uint32_t index;
+  if (freeHead_ != kNone) {
+    index = freeHead_;
+    freeHead_ = slots_[index].nextFree;
+    if (freeHead_ == kNone) freeTail_ = kNone;
+  } else {
+    if (slots_.size() >= kMaxSlots) return 0;
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.object = std::move(object);
+  slot.kind = kind;
+  slot.nextFree = kNone;
+  ++live_;
+  return (slot.generation << kIndexBits) | index;
+}
+
+const HandleTable::Slot* HandleTable::SlotOf(std::uint32_t value) const {
+  const std::uint32_t index = value & kIndexMask;
+  if (index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[index];
+  if (slot.kind == HandleKind::Free || slot.generation != (value >> kIndexBits)) return nullptr;
+  return &slot;
+}
+
+HandleObject* HandleTable::Find(std::uint32_t value, HandleKind kind) const {
+  const Slot* slot = SlotOf(value);
+  return slot && slot->kind == kind ? slot->object.get() : nullptr;
+}
+
+HandleKind HandleTable::KindOf(std::uint32_t value) const {
+  const Slot* slot = SlotOf(value);
+  return slot ? slot->kind : HandleKind::Free;
+}
+
+std::unique_ptr<HandleObject> HandleTable::Remove(std::uint32_t value) {
+  if (!SlotOf(value)) return nullptr;
+  const std::uint32_t index = value & kIndexMask;
+  Slot& slot = slots_[index];
+  std::unique_ptr<HandleObject> object = std::move(slot.object);
+  slot.kind = HandleKind::Free;
+  // Generations run 1 .. kGenerationLimit-1 so that no value is 0 or reaches 0x80000000.
+  slot.generation = slot.generation + 1 == kGenerationLimit ? 1 : slot.generation + 1;
+  if (freeTail_ == kNone) {
+    freeHead_ = index;
+  } else {
+    slots_[freeTail_].nextFree = index;
+  }
+  freeTail_ = index;
+  --live_;
+  return object;
+}
+
+}  // namespace quenkar::layer

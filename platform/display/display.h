@@ -1,0 +1,46 @@
+// Where the layer's pixels go. The headless display keeps everything in memory for tests; the X11
+// display shows real windows. Nothing above this interface knows which one runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/surface.h"
+#include "platform/win32/base.h"
+
+namespace quenkar::layer {
+
+// What a display needs to know of a top-level window.
+struct DisplayWindow {
+  HWND hwnd = nullptr;
+  RECT rect{};           // screen coordinates of the whole window
+  bool popup = false;    // layer popups (menus, tooltips) get no window-manager treatment
+  HWND owner = nullptr;  // owner window, or null
+  std::string title;     // Windows-1252 bytes
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  virtual void Create(const DisplayWindow& window) = 0;
+  virtual void Destroy(HWND hwnd) = 0;
+  virtual void Show(HWND hwnd, bool visible) = 0;
+  virtual void Update(const DisplayWindow& window) = 0;  // rectangle, owner or title changed
+  virtual void Raise(HWND hwnd) = 0;                     // to the top of the z-order
+  // Pixels of `surface` inside `damage` (window coordinates) changed.
+  virtual void Present(HWND hwnd, const Surface& surface, const RECT& damage) = 0;
+  // Waits until input arrives or `timeoutMs` passes (-1: no limit); delivers input to the layer.
+  // Returns false when the display is gone.
+  virtual bool WaitForEvents(int timeoutMs) = 0;
+
+  virtual SIZE ScreenSize() const = 0;
+  virtual RECT WorkArea() const = 0;
+  virtual int Dpi() const = 0;
+  // A cursor image for the pointer, 0x00RRGGBB pixels with a 1-bit transparency mask.
+  virtual void SetCursorImage(const Surface& image, const std::vector<bool>& opaque,
+                              POINT hotSpot) = 0;
+};
+
+}  // namespace quenkar::layer

@@ -1,0 +1,2 @@
+// The layer clock seen by tests: virtual time that a test advances.
+#pragma once

@@ -1,0 +1,2 @@
+// Injecting mouse and keyboard input through the path a display uses.
+#pragma once

@@ -1,0 +1,2 @@
+// Answering message boxes and reading what they showed.
+#pragma once

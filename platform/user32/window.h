@@ -1,0 +1,73 @@
+// The layer's window object. The style word holds the visible, enabled, minimised and maximised
+// state; rectangles are in the parent's client coordinates (screen for top-level windows).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/handle_table.h"
+#include "platform/core/region.h"
+#include "platform/core/surface.h"
+#include "platform/win32/user32_windows.h"
+
+namespace quenkar::layer {
+
+struct WindowClass;
+
+struct WindowProperty {
+  std::string name;
+  HANDLE value = nullptr;
+};
+
+struct Window : HandleObject {
+  static constexpr HandleKind kKind = HandleKind::Window;
+
+  HWND handle = nullptr;
+  WindowClass* windowClass = nullptr;
+  WNDPROC procedure = nullptr;  // the class procedure unless subclassed
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  LONG_PTR id = 0;
+  LONG_PTR userData = 0;
+  HINSTANCE instance = nullptr;
+  HMENU menu = nullptr;        // menu bar of a non-child window
+  HMENU systemMenu = nullptr;  // private copy, made on first GetSystemMenu(FALSE)
+  HWND parent = nullptr;       // null for top-level windows (the desktop)
+  HWND owner = nullptr;
+  std::vector<HWND> children;  // z-order, topmost first
+
+  RECT windowRect{};  // parent client coordinates
+  RECT clientRect{};  // same coordinates, as the last WM_NCCALCSIZE gave it
+  RECT normalRect{};  // restored rectangle while minimised or maximised
+
+  std::string text;
+  std::vector<unsigned char> extraBytes;
+  std::vector<WindowProperty> properties;
+  HICON bigIcon = nullptr;
+  HICON smallIcon = nullptr;
+
+  // Painting state, in client coordinates.
+  Region updateRegion;
+  bool erasePending = false;
+  bool framePending = false;
+  bool internalPaint = false;
+
+  // Layered windows.
+  BYTE layeredAlpha = 255;
+  COLORREF layeredColorKey = 0;
+  DWORD layeredFlags = 0;
+
+  // Lifetime state.
+  bool beingDestroyed = false;
+  bool destroyed = false;
+  bool sizeMessagesPending = false;
+  bool inNcDestroy = false;
+  DWORD threadId = 0;
+
+  // Top-level windows own the pixels of their window rectangle; children draw into them.
+  std::unique_ptr<Surface> surface;
+  Region damage;  // window coordinates of the top-level surface not yet presented
+};
+
+}  // namespace quenkar::layer

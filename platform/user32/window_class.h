@@ -1,0 +1,28 @@
+// A registered window class.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/user32_windows.h"
+
+namespace quenkar::layer {
+
+struct WindowClass {
+  std::string name;  // as registered; lookups ignore case
+  ATOM atom = 0;
+  UINT style = 0;
+  WNDPROC procedure = nullptr;
+  int classExtraBytes = 0;
+  int windowExtraBytes = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HICON smallIcon = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  std::string menuName;
+  std::vector<unsigned char> extra;  // class extra bytes
+  int windowCount = 0;
+};
+
+}  // namespace quenkar::layer

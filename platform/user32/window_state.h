@@ -1,0 +1,20 @@
+// The thread's window tree and window classes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/user32/window_class.h"
+#include "platform/win32/base.h"
+
+namespace quenkar::layer {
+
+struct WindowState {
+  std::vector<std::unique_ptr<WindowClass>> classes;
+  std::vector<HWND> topLevel;  // z-order, topmost first
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  HWND capture = nullptr;
+};
+
+}  // namespace quenkar::layer

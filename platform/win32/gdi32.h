@@ -1,0 +1,4 @@
+// gdi32
+#pragma once
+
+#include "platform/win32/base.h"

@@ -1,0 +1,4 @@
+// gdi32_text
+#pragma once
+
+#include "platform/win32/base.h"

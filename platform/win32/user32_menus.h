@@ -1,0 +1,4 @@
+// user32_menus
+#pragma once
+
+#include "platform/win32/base.h"

@@ -1,0 +1,18 @@
+// Test entry: every test starts from a fresh layer on the headless screen.
+#include <gtest/gtest.h>
+
+#include "platform/testing.h"
+
+namespace {
+
+class FreshLayer : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { quenkar::testing::ResetLayer(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLayer);
+  return RUN_ALL_TESTS();
+}
