@@ -6,4 +6,5 @@
 #include "platform/testing/input.h"
 #include "platform/testing/journal.h"
 #include "platform/testing/message_boxes.h"
+#include "platform/testing/module.h"
 #include "platform/testing/pixels.h"
