@@ -60,8 +60,9 @@ TEST_F(Resources, MissesReportWhetherTheTypeOrTheNameWasMissing) {
     DWORD error;
   };
   const Case cases[] = {
-      {"APPICON", RT_GROUP_CURSOR, ERROR_RESOURCE_TYPE_NOT_FOUND},  // same name, other type
-      {"Greeting", RT_BITMAP, ERROR_RESOURCE_TYPE_NOT_FOUND},
+      {"APPICON", RT_GROUP_CURSOR, ERROR_RESOURCE_NAME_NOT_FOUND},  // same name, other type
+      {"Greeting", RT_DIALOG, ERROR_RESOURCE_TYPE_NOT_FOUND},
+      {"Greeting", "DIALOG", ERROR_RESOURCE_TYPE_NOT_FOUND},
       {"Greeting", RT_GROUP_ICON, ERROR_RESOURCE_NAME_NOT_FOUND},
       {"Greetings", RT_RCDATA, ERROR_RESOURCE_NAME_NOT_FOUND},
       {MAKEINTRESOURCE(259), RT_RCDATA, ERROR_RESOURCE_NAME_NOT_FOUND},

@@ -1,0 +1,114 @@
+#include "tools/resource_generator/module_layout.h"
+
+#include "tools/resource_generator/image_checks.h"
+
+namespace quenkar::tools {
+
+namespace {
+
+void PutU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  PutU16(out, value & 0xFFFF);
+  PutU16(out, value >> 16);
+}
+
+std::uint32_t FileU16(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return LittleEndian(bytes).U16(at);
+}
+
+// The directory header shared by icon and cursor groups: reserved, type, count.
+std::vector<std::uint8_t> GroupHeader(std::uint16_t type, std::size_t count) {
+  std::vector<std::uint8_t> out;
+  PutU16(out, 0);
+  PutU16(out, type);
+  PutU16(out, static_cast<std::uint32_t>(count));
+  return out;
+}
+
+LaidOutResource Named(std::uint16_t type, const ScriptEntry& entry) {
+  LaidOutResource resource;
+  resource.type = type;
+  resource.id = static_cast<std::uint16_t>(entry.id);
+  resource.name = entry.name;
+  return resource;
+}
+
+}  // namespace
+
+std::uint16_t ModuleLayout::NextImageId(std::uint16_t& counter) {
+  if (counter == 0) throw FormatError("more than 65535 icon or cursor images");
+  return counter++;  // wraps to 0 after 65535, which the check above then refuses
+}
+
+void ModuleLayout::Add(const ScriptEntry& entry, std::span<const std::uint8_t> file) {
+  switch (entry.kind) {
+    case ResourceKind::Bitmap: {
+      LaidOutResource bitmap = Named(kRtBitmap, entry);
+      bitmap.data = PackedDibOfBitmapFile(file);
+      resources_.push_back(std::move(bitmap));
+      break;
+    }
+    case ResourceKind::Icon:
+      AddIconGroup(entry, file);
+      break;
+    case ResourceKind::Cursor:
+      AddCursorGroup(entry, file);
+      break;
+    case ResourceKind::RcData: {
+      LaidOutResource data = Named(kRtRcData, entry);
+      data.data.assign(file.begin(), file.end());
+      resources_.push_back(std::move(data));
+      break;
+    }
+  }
+}
+
+// GRPICONDIRENTRY: the file's directory record with the image's resource number in place of
+// its file offset. Planes and depth the file left at 0 are taken from the image.
+void ModuleLayout::AddIconGroup(const ScriptEntry& entry, std::span<const std::uint8_t> file) {
+  const std::vector<IconFileImage> images = ReadIconFile(file, 1);
+  LaidOutResource group = Named(kRtGroupIcon, entry);
+  group.data = GroupHeader(1, images.size());
+  for (const IconFileImage& image : images) {
+    const std::uint16_t id = NextImageId(nextIconId_);
+    group.data.insert(group.data.end(), image.entry.begin(), image.entry.begin() + 4);
+    const std::uint32_t planes = FileU16(image.entry, 4), bits = FileU16(image.entry, 6);
+    PutU16(group.data, planes ? planes : image.planes);
+    PutU16(group.data, bits ? bits : image.bitCount);
+    PutU32(group.data, static_cast<std::uint32_t>(image.data.size()));
+    PutU16(group.data, id);
+    resources_.push_back({kRtIcon, id, {}, {image.data.begin(), image.data.end()}});
+  }
+  resources_.push_back(std::move(group));
+}
+
+// RT_CURSOR: LOCALHEADER (the hot spot) then the image. RESDIR: width, doubled height, planes,
+// depth, size including the LOCALHEADER, resource number.
+void ModuleLayout::AddCursorGroup(const ScriptEntry& entry, std::span<const std::uint8_t> file) {
+  const std::vector<IconFileImage> images = ReadIconFile(file, 2);
+  LaidOutResource group = Named(kRtGroupCursor, entry);
+  group.data = GroupHeader(2, images.size());
+  for (const IconFileImage& image : images) {
+    const std::uint16_t id = NextImageId(nextCursorId_);
+    const std::uint32_t width = image.entry[0] ? image.entry[0] : 256;
+    const std::uint32_t height = image.entry[1] ? image.entry[1] : 256;
+    PutU16(group.data, width);
+    PutU16(group.data, height * 2);
+    PutU16(group.data, image.planes);
+    PutU16(group.data, image.bitCount);
+    PutU32(group.data, static_cast<std::uint32_t>(image.data.size() + 4));
+    PutU16(group.data, id);
+    LaidOutResource cursor{kRtCursor, id, {}, {}};
+    PutU16(cursor.data, FileU16(image.entry, 4));
+    PutU16(cursor.data, FileU16(image.entry, 6));
+    cursor.data.insert(cursor.data.end(), image.data.begin(), image.data.end());
+    resources_.push_back(std::move(cursor));
+  }
+  resources_.push_back(std::move(group));
+}
+
+}  // namespace quenkar::tools
