@@ -1,0 +1,28 @@
+// The process-wide application record, the message loop and the way the process ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/win32.h"
+
+namespace quenkar {
+
+struct TWindow;
+
+struct TApplication {
+  std::string HelpFile;
+  HWND Handle = nullptr;
+  // The record whose window CreateWindowExA is creating right now, until the window is linked.
+  TWindow* CreatingObject = nullptr;
+};
+
+// Constant-initialised, so it outlives the static destruction of every form.
+extern constinit TApplication Application;
+
+// Returns the last GetMessageA result: 0 after WM_QUIT, -1 after a failure.
+std::int32_t Run(TApplication& application);
+// Posts the quit message and ends the process with status 1 at once.
+[[noreturn]] void Terminate(TApplication& application);
+
+}  // namespace quenkar

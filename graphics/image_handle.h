@@ -1,0 +1,29 @@
+// Ownership and size of icon and cursor handles that toolkit objects load themselves.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/win32.h"
+
+namespace quenkar {
+
+// Shared by every icon or cursor object that holds the loaded handle; the last one destroys it.
+// System images and handles given from outside are never owned.
+using LoadedImage = std::shared_ptr<void>;
+
+LoadedImage OwnLoadedIcon(HICON icon);
+LoadedImage OwnLoadedCursor(HCURSOR cursor);
+
+struct ImageInfo {
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  std::int32_t HotSpotX = 0;
+  std::int32_t HotSpotY = 0;
+};
+
+// Size of the colour bitmap (0 x 0 for a monochrome image) and the hot spot. The bitmaps that
+// GetIconInfo hands out are released again.
+ImageInfo ReadImageInfo(HICON image);
+
+}  // namespace quenkar

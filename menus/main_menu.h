@@ -1,0 +1,33 @@
+// A form's menu bar: top-level items kept in step with the Win32 menu bar.
+#pragma once
+
+#include <cstdint>
+
+#include "menus/menu_container.h"
+#include "menus/menu_item.h"
+#include "platform/win32.h"
+
+namespace quenkar {
+
+struct TMainMenu : TMenuContainer {
+  TMainMenu();
+  ~TMainMenu();
+  TMainMenu(const TMainMenu&) = delete;
+  TMainMenu& operator=(const TMainMenu&) = delete;
+
+  HWND Window = nullptr;  // the window whose bar this is
+};
+
+std::int32_t Count(const TMainMenu& menu);
+TMenuItem* Items(const TMainMenu& menu, std::int32_t position);
+void SetItems(TMainMenu& menu, std::int32_t position, TMenuItem* item);
+void Add(TMainMenu& menu, TMenuItem& item);
+void Insert(TMainMenu& menu, std::int32_t position, TMenuItem& item);
+void Remove(TMainMenu& menu, TMenuItem& item);
+std::int32_t IndexOf(const TMainMenu& menu, const TMenuItem& item);
+TMenuItem* FindItem(const TMainMenu& menu, std::int32_t commandId);
+HWND Window(const TMainMenu& menu);
+// Attaches the bar to the window.
+void SetWindow(TMainMenu& menu, HWND window);
+
+}  // namespace quenkar

@@ -1,0 +1,87 @@
+#include "menus/menu_container.h"
+
+#include <cstddef>
+
+namespace quenkar {
+namespace {
+
+// A menu-bar entry always opens a drop-down, never sends a command.
+void GiveDropDown(TMenuItem& item, EntryKind kind) {
+  if (kind == EntryKind::DropDown && !item.SubMenu) item.SubMenu = ::CreatePopupMenu();
+}
+
+void InsertEntry(TMenuContainer& menu, TMenuItem& item, std::int32_t position) {
+  MENUITEMINFOA info = FillMenuItemInfo(item);
+  ::InsertMenuItemA(menu.Handle, static_cast<UINT>(position), TRUE, &info);
+}
+
+void Renumber(TMenuContainer& menu) {
+  for (std::int32_t i = 0; i < menu.Count; ++i) {
+    if (TMenuItem* item = menu.Items[static_cast<std::size_t>(i)]) item->Index = i;
+  }
+}
+
+}  // namespace
+
+std::int32_t IndexOf(const TMenuContainer& menu, const TMenuItem* item) {
+  for (std::int32_t i = 0; i < menu.Count; ++i) {
+    if (menu.Items[static_cast<std::size_t>(i)] == item) return i;
+  }
+  return -1;
+}
+
+TMenuItem* ItemAt(const TMenuContainer& menu, std::int32_t position) {
+  if (position < 0 || position >= menu.Count) return nullptr;
+  return menu.Items[static_cast<std::size_t>(position)];
+}
+
+void SetItemAt(TMenuContainer& menu, std::int32_t position, TMenuItem* item) {
+  if (position < 0 || position >= menu.Count) return;
+  menu.Items[static_cast<std::size_t>(position)] = item;
+}
+
+BOOL AddItem(TMenuContainer& menu, TMenuItem& item, EntryKind kind) {
+  if (IndexOf(menu, &item) != -1) return FALSE;
+  menu.Items.push_back(&item);
+  ++menu.Count;
+  GiveDropDown(item, kind);
+  item.Parent = nullptr;
+  item.Index = menu.Count - 1;
+  item.ParentMenu = menu.Handle;
+  InsertEntry(menu, item, -1);
+  return TRUE;
+}
+
+BOOL InsertItem(TMenuContainer& menu, std::int32_t position, TMenuItem& item, EntryKind kind) {
+  if (IndexOf(menu, &item) != -1) return FALSE;
+  if (position < 0 || position >= menu.Count) return FALSE;
+  menu.Items.insert(menu.Items.begin() + position, &item);
+  ++menu.Count;
+  item.Index = position;
+  item.Parent = nullptr;
+  GiveDropDown(item, kind);
+  item.ParentMenu = menu.Handle;
+  InsertEntry(menu, item, position);
+  Renumber(menu);
+  return TRUE;
+}
+
+BOOL RemoveItem(TMenuContainer& menu, TMenuItem& item) {
+  const std::int32_t position = IndexOf(menu, &item);
+  if (position == -1) return FALSE;
+  menu.Items.erase(menu.Items.begin() + position);
+  --menu.Count;
+  Renumber(menu);
+  return TRUE;
+}
+
+TMenuItem* FindItem(const TMenuContainer& menu, std::int32_t commandId) {
+  for (TMenuItem* item : menu.Items) {
+    if (!item) continue;
+    if (item->CommandId == commandId) return item;
+    if (TMenuItem* found = FindItem(*item, commandId)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace quenkar

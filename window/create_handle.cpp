@@ -1,0 +1,105 @@
+#include "window/create_handle.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/application.h"
+#include "dispatch/private_messages.h"
+#include "window/alignment.h"
+#include "window/tooltips.h"
+
+namespace quenkar {
+namespace {
+
+constexpr UINT kMdiFirstChild = 0xFF00;
+constexpr UINT_PTR kMdiClientId = 0xCAC;
+constexpr std::int32_t kFirstControlId = 1001;
+
+bool IsMdiClient(const TWindow& window) {
+  std::string name = window.BaseClassName;
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return name == "MDICLIENT";
+}
+
+HWND CreateWindowOf(TWindow& window) {
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  if (IsMdiClient(window)) {
+    CLIENTCREATESTRUCT client{};
+    client.hWindowMenu = nullptr;
+    client.idFirstChild = kMdiFirstChild;
+    return ::CreateWindowExA(window.ExStyle, window.ClassName.c_str(), window.Caption.c_str(),
+                             window.Style, window.Left, window.Top, window.Width, window.Height,
+                             window.ParentHandle, reinterpret_cast<HMENU>(kMdiClientId), instance,
+                             &client);
+  }
+  return ::CreateWindowExA(window.ExStyle, window.ClassName.c_str(), window.Caption.c_str(),
+                           window.Style, window.Left, window.Top, window.Width, window.Height,
+                           window.ParentHandle, nullptr, instance, nullptr);
+}
+
+}  // namespace
+
+void CreateHandle(TWindow& window) {
+  if (window.ClassName.empty()) return;
+  Application.CreatingObject = &window;
+  window.Handle = CreateWindowOf(window);
+  // Only a form's WM_CREATE clears the slot; after a failure, or for a window of another class,
+  // it would still name this record when the next window gets its first messages.
+  if (Application.CreatingObject == &window) Application.CreatingObject = nullptr;
+  if (!window.Handle) return;
+
+  if (window.ID == 0) {
+    window.ID = kFirstControlId + (window.Parent ? window.Parent->ChildCount : 0);
+  }
+  ::SetWindowLongA(window.Handle, GWL_ID, window.ID);
+  ::SendMessageA(window.Handle, FM_CREATED, 0, 0);
+  ::EnableWindow(window.Handle, window.Enabled);
+  ::ShowWindow(window.Handle, window.Visible ? SW_SHOW : SW_HIDE);
+  if (window.Parent) Realign(*window.Parent);
+  Realign(window);
+  CreateTooltip(window);
+  ::UpdateWindow(window.Handle);
+}
+
+void DestroyHandle(TWindow& window) {
+  if (!window.Handle) return;
+  ::DestroyWindow(window.Handle);
+  window.Handle = nullptr;
+}
+
+void RecreateHandle(TWindow& window) {
+  DestroyHandle(window);
+  CreateHandle(window);
+}
+
+TWindow* Parent(const TWindow& window) {
+  return window.Parent;
+}
+
+void SetParent(TWindow& window, TWindow* parent) {
+  TWindow* oldParent = window.Parent;
+  window.Parent = parent;
+  window.ParentHandle = parent ? parent->Handle : nullptr;
+  if (window.Handle) {
+    ::SetParent(window.Handle, window.ParentHandle);
+    if (parent) {
+      AddChild(*parent, &window);
+      Realign(*parent);
+    }
+    if (oldParent && oldParent != parent) RemoveChild(*oldParent, &window);
+    Realign(window);
+    return;
+  }
+  CreateHandle(window);
+  if (parent && window.Handle) AddChild(*parent, &window);
+}
+
+void SetParent(TForm& form, TWindow* parent) {
+  SetParent(static_cast<TWindow&>(form), parent);
+  SetWindow(form.Menu, form.Handle);
+  form.PopupMenu.Window = form.Handle;
+}
+
+}  // namespace quenkar

@@ -1,0 +1,53 @@
+#include "window/window_record.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "window/window.h"
+
+namespace quenkar {
+namespace {
+
+constexpr LONG kRecordSize = static_cast<LONG>(sizeof(LONG_PTR));
+
+// The index of the last pointer-sized word, or -1 when the window is not one of ours.
+int RecordIndex(HWND window) {
+  if (!window) return -1;
+  const LONG extra = static_cast<LONG>(::GetClassLongA(window, GCL_CBWNDEXTRA));
+  if (extra < kRecordSize) return -1;
+  char name[256] = {};
+  if (!::GetClassNameA(window, name, sizeof(name)) || !IsFormClassName(name)) return -1;
+  return extra - kRecordSize;
+}
+
+}  // namespace
+
+BOOL IsFormClassName(const char* name) {
+  const std::size_t length = std::strlen(kFormClassName);
+  if (std::strlen(name) != length) return FALSE;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (std::tolower(static_cast<unsigned char>(name[i])) !=
+        std::tolower(static_cast<unsigned char>(kFormClassName[i]))) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+TWindow* RecordOfWindow(HWND window) {
+  const int index = RecordIndex(window);
+  if (index < 0) return nullptr;
+  return reinterpret_cast<TWindow*>(::GetWindowLongPtrA(window, index));
+}
+
+TForm* FormOfWindow(HWND window) {
+  return static_cast<TForm*>(RecordOfWindow(window));
+}
+
+void LinkRecord(HWND window, TWindow* record) {
+  const int index = RecordIndex(window);
+  if (index < 0) return;
+  ::SetWindowLongPtrA(window, index, reinterpret_cast<LONG_PTR>(record));
+}
+
+}  // namespace quenkar
