@@ -1,8 +1,19 @@
-// GDI's process state: stock objects and the font engine's caches.
+// GDI's process state: stock objects, the system colour brushes and the screen's own pixels.
 #pragma once
+
+#include <array>
+
+#include "platform/core/surface.h"
+#include "platform/win32/base.h"
 
 namespace quenkar::layer {
 
-struct GdiState {};
+struct GdiState {
+  bool stockReady = false;
+  std::array<HGDIOBJ, 20> stock{};  // by GetStockObject index; gaps stay null
+  HBITMAP defaultBitmap = nullptr;  // the 1x1 monochrome bitmap of a fresh memory DC
+  std::array<HBRUSH, 31> sysColorBrushes{};
+  Surface screen;  // what GetDC(NULL) draws on: the desktop under the windows
+};
 
 }  // namespace quenkar::layer

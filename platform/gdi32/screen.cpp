@@ -1,0 +1,73 @@
+#include "platform/gdi32/screen.h"
+
+#include <algorithm>
+
+#include "platform/core/process.h"
+#include "platform/gdi32/colors.h"
+#include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
+
+#include "platform/user32/window.h"
+#include "platform/user32/window_lookup.h"
+#include "platform/win32/user32_system.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+constexpr DWORD kVisibleStyle = 0x10000000;    // WS_VISIBLE
+constexpr DWORD kMinimizedStyle = 0x20000000;  // WS_MINIMIZE
+
+bool Shown(const Window& window) {
+  return (window.style & kVisibleStyle) && !(window.style & kMinimizedStyle) && window.surface;
+}
+
+}  // namespace
+
+Surface& ScreenSurface() {
+  Surface& screen = GetProcess().gdi.screen;
+  const SIZE size = GetDisplay().ScreenSize();
+  if (screen.width != size.cx || screen.height != size.cy) {
+    const std::uint32_t desktop = RgbToPixel(GetSysColor(COLOR_DESKTOP));
+    screen = Surface(std::max<LONG>(size.cx, 0), std::max<LONG>(size.cy, 0), desktop);
+  }
+  return screen;
+}
+
+bool ComposedScreenPixel(int x, int y, std::uint32_t& pixel) {
+  const Surface& screen = ScreenSurface();
+  if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return false;
+  for (HWND hwnd : GetProcess().windows.topLevel) {  // topmost first
+    const Window* window = FindWindowObject(hwnd);
+    if (!window || !Shown(*window)) continue;
+    const int wx = x - window->windowRect.left, wy = y - window->windowRect.top;
+    const Surface& surface = *window->surface;
+    if (wx < 0 || wy < 0 || wx >= surface.width || wy >= surface.height) continue;
+    pixel = surface.Row(wy)[wx] & 0x00FFFFFF;
+    return true;
+  }
+  pixel = screen.Row(y)[x] & 0x00FFFFFF;
+  return true;
+}
+
+Surface ComposeScreen() {
+  Surface composed = ScreenSurface();
+  const auto& order = GetProcess().windows.topLevel;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {  // bottom first
+    const Window* window = FindWindowObject(*it);
+    if (!window || !Shown(*window)) continue;
+    const Surface& surface = *window->surface;
+    const LONG left = window->windowRect.left, top = window->windowRect.top;
+    const int x0 = std::max<LONG>(0, left),
+              x1 = std::min<LONG>(composed.width, left + surface.width);
+    const int y0 = std::max<LONG>(0, top),
+              y1 = std::min<LONG>(composed.height, top + surface.height);
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* from = surface.Row(y - top) + (x0 - left);
+      std::uint32_t* to = composed.Row(y);
+      for (int x = x0; x < x1; ++x) to[x] = from[x - x0] & 0x00FFFFFF;
+    }
+  }
+  return composed;
+}
+
+}  // namespace quenkar::layer

@@ -1,0 +1,109 @@
+#include "platform/gdi32/window_canvas.h"
+
+#include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
+
+#include "platform/user32/window.h"
+#include "platform/user32/window_lookup.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+// Style bits this file reads.
+constexpr DWORD kVisible = 0x10000000;       // WS_VISIBLE
+constexpr DWORD kMinimized = 0x20000000;     // WS_MINIMIZE
+constexpr DWORD kClipSiblings = 0x04000000;  // WS_CLIPSIBLINGS
+constexpr DWORD kClipChildren = 0x02000000;  // WS_CLIPCHILDREN
+
+Window* Parent(const Window& window) {
+  return window.parent ? FindWindowObject(window.parent) : nullptr;
+}
+
+// Top-level surface coordinates of the parent's client origin (0, 0 for the desktop).
+POINT ParentClientOrigin(const Window& window);
+
+POINT ClientOrigin(const Window& window) {
+  if (!Parent(window))
+    return {window.clientRect.left - window.windowRect.left,
+            window.clientRect.top - window.windowRect.top};
+  const POINT base = ParentClientOrigin(window);
+  return {base.x + window.clientRect.left, base.y + window.clientRect.top};
+}
+
+POINT ParentClientOrigin(const Window& window) {
+  const Window* parent = Parent(window);
+  return parent ? ClientOrigin(*parent) : POINT{0, 0};
+}
+
+RECT WindowRectInTop(const Window& window) {
+  if (!Parent(window))
+    return Offset(window.windowRect, -window.windowRect.left, -window.windowRect.top);
+  const POINT base = ParentClientOrigin(window);
+  return Offset(window.windowRect, base.x, base.y);
+}
+
+RECT ClientRectInTop(const Window& window) {
+  const POINT origin = ClientOrigin(window);
+  return {origin.x, origin.y, origin.x + Width(window.clientRect),
+          origin.y + Height(window.clientRect)};
+}
+
+bool Shown(const Window& window) {
+  return (window.style & kVisible) && !(window.style & kMinimized);
+}
+
+void SubtractSiblingsAbove(const Window& window, const Window& parent, Region& region) {
+  for (HWND sibling : parent.children) {
+    if (sibling == window.handle) return;  // the rest lie below
+    const Window* other = FindWindowObject(sibling);
+    if (other && Shown(*other)) region.Subtract(WindowRectInTop(*other));
+  }
+}
+
+}  // namespace
+
+bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
+  Window* window = FindWindowObject(dc.hwnd);
+  if (!window) return false;
+
+  const bool clientArea = dc.area == WindowDCArea::Client;
+  const RECT area = clientArea ? ClientRectInTop(*window) : WindowRectInTop(*window);
+  canvas.origin = {area.left, area.top};
+  Region visible(area);
+
+  Window* top = window;
+  for (Window* node = window; node; node = Parent(*node)) {
+    top = node;
+    if (!Shown(*node)) visible.Clear();
+    Window* parent = Parent(*node);
+    if (!parent) break;
+    visible.Intersect(ClientRectInTop(*parent));
+    if (node->style & kClipSiblings) SubtractSiblingsAbove(*node, *parent, visible);
+  }
+  if (window->style & kClipChildren) {
+    for (HWND child : window->children) {
+      const Window* other = FindWindowObject(child);
+      if (other && Shown(*other)) visible.Subtract(WindowRectInTop(*other));
+    }
+  }
+  if (dc.hasPaintClip) {
+    Region paint = dc.paintClip;
+    const POINT client = ClientOrigin(*window);
+    paint.Offset(client.x, client.y);
+    visible.Intersect(paint);
+  }
+  if (!top->surface) {
+    dc.clip.clear();
+    canvas.clip = &dc.clip;
+    return true;
+  }
+  visible.Intersect(RECT{0, 0, top->surface->width, top->surface->height});
+  dc.clip = visible.Rects();
+  canvas.surface = top->surface.get();
+  canvas.clip = &dc.clip;
+  canvas.clipBounds = visible.Bounds();
+  canvas.damage = &top->damage;
+  return true;
+}
+
+}  // namespace quenkar::layer
