@@ -18,6 +18,12 @@ struct DisplayWindow {
   bool popup = false;    // layer popups (menus, tooltips) get no window-manager treatment
   HWND owner = nullptr;  // owner window, or null
   std::string title;     // Windows-1252 bytes
+  BYTE opacity = 255;    // layered windows: 0 transparent .. 255 opaque
+  bool minimized = false;
+  bool maximized = false;
+  // The big icon (WM_SETICON), 0x00RRGGBB pixels with a 1-bit transparency mask; empty for none.
+  Surface icon;
+  std::vector<bool> iconOpaque;
 };
 
 class Display {
@@ -29,6 +35,7 @@ class Display {
   virtual void Show(HWND hwnd, bool visible) = 0;
   virtual void Update(const DisplayWindow& window) = 0;  // rectangle, owner or title changed
   virtual void Raise(HWND hwnd) = 0;                     // to the top of the z-order
+  virtual void Activate(HWND hwnd) = 0;  // the layer made hwnd active: give it the keyboard
   // Pixels of `surface` inside `damage` (window coordinates) changed.
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& damage) = 0;
   // Waits until input arrives or `timeoutMs` passes (-1: no limit); delivers input to the layer.

@@ -1,0 +1,407 @@
+#include "platform/display/x11/x11_display.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/display/x11/x11_properties.h"
+#include "platform/display/x11/x11_screen_info.h"
+
+namespace quenkar::layer::x11 {
+
+namespace {
+
+constexpr std::uint32_t kWindowEvents =
+    XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE |
+    XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
+    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+constexpr int kWheelNotch = 120;
+constexpr std::size_t kMaxEchoes = 16;
+
+SIZE SizeOf(const RECT& r) {
+  return {std::max<LONG>(r.right - r.left, 1), std::max<LONG>(r.bottom - r.top, 1)};
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// X coordinates and sizes are 16-bit; the layer's rectangles may lie far outside.
+std::int16_t Coordinate(LONG v) {
+  return std::int16_t(std::clamp<LONG>(v, -32768, 32767));
+}
+
+}  // namespace
+
+X11Display::X11Display(std::unique_ptr<Connection> connection,
+                       std::unique_ptr<DisplayEvents> events, DisplayOptions options)
+    : connection_(std::move(connection)),
+      events_(std::move(events)),
+      presenter_(*connection_, options.useShm),
+      keyboard_(connection_->get()),
+      cursors_(*connection_) {
+  const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection_->get(), connection_->root(), XCB_CW_EVENT_MASK,
+                               &rootEvents);
+  workArea_ = ReadWorkArea(*connection_);
+  dpi_ = ReadDpi(*connection_);
+  connection_->Flush();
+}
+
+X11Display::~X11Display() {
+  for (auto& [hwnd, window] : windows_) {
+    window.shared.reset();
+    xcb_destroy_window(connection_->get(), window.id);
+  }
+  xcb_flush(connection_->get());
+}
+
+X11Display::XWindow* X11Display::Find(HWND hwnd) {
+  auto it = windows_.find(hwnd);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+X11Display::XWindow* X11Display::FindX(xcb_window_t id) {
+  auto it = byX_.find(id);
+  return it == byX_.end() ? nullptr : Find(it->second);
+}
+
+xcb_window_t X11Display::XWindowOf(HWND hwnd) const {
+  auto it = windows_.find(hwnd);
+  return it == windows_.end() ? XCB_NONE : it->second.id;
+}
+
+SIZE X11Display::ScreenSize() const {
+  return {connection_->screen().width_in_pixels, connection_->screen().height_in_pixels};
+}
+
+void X11Display::Create(const DisplayWindow& state) {
+  if (!state.hwnd || Find(state.hwnd)) return;
+  xcb_connection_t* c = connection_->get();
+  XWindow window;
+  window.id = xcb_generate_id(c);
+  window.state = state;
+  window.parent = connection_->root();
+  window.configured = state.rect;
+  const SIZE size = SizeOf(state.rect);
+  // Value order follows the bit order of the mask.
+  const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, state.popup ? 1u : 0u, kWindowEvents,
+                                  cursor_};
+  const std::uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK |
+                             (cursor_ != XCB_NONE ? XCB_CW_CURSOR : 0);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, window.id, connection_->root(),
+                    Coordinate(state.rect.left), Coordinate(state.rect.top), std::uint16_t(size.cx),
+                    std::uint16_t(size.cy), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    connection_->screen().root_visual, mask, values);
+  if (!state.popup) {
+    SetStaticProperties(*connection_, window.id, state.owner != nullptr);
+    SetWindowProperties(*connection_, window.id, state, XWindowOf(state.owner));
+  }
+  byX_[window.id] = state.hwnd;
+  windows_.emplace(state.hwnd, std::move(window));
+  connection_->Flush();
+}
+
+void X11Display::Destroy(HWND hwnd) {
+  XWindow* window = Find(hwnd);
+  if (!window) return;
+  window->shared.reset();
+  xcb_destroy_window(connection_->get(), window->id);
+  if (focus_ == window->id) focus_ = XCB_NONE;
+  if (focusTarget_ == window->id) focusTarget_ = XCB_NONE;
+  byX_.erase(window->id);
+  windows_.erase(hwnd);
+  connection_->Flush();
+}
+
+void X11Display::Show(HWND hwnd, bool visible) {
+  XWindow* window = Find(hwnd);
+  if (!window || window->visible == visible) return;
+  window->visible = visible;
+  ApplyMapping(*window, window->state.minimized);
+  connection_->Flush();
+}
+
+// Minimised windows are iconified by a window manager, or simply unmapped without one; their
+// layer rectangle (far off the screen) is never given to the server.
+void X11Display::ApplyMapping(XWindow& window, bool wasMinimized) {
+  xcb_connection_t* c = connection_->get();
+  const bool minimized = window.state.minimized;
+  const bool withManager = !window.state.popup && connection_->HasWindowManager();
+  const bool wantMapped = window.visible && (!minimized || withManager);
+  if (wantMapped && !window.mapped) {
+    xcb_map_window(c, window.id);
+    window.mapped = true;
+  } else if (!wantMapped && window.mapped) {
+    xcb_unmap_window(c, window.id);
+    window.mapped = false;
+  } else if (wantMapped && wasMinimized && !minimized) {
+    xcb_map_window(c, window.id);  // mapping an iconic window restores it (ICCCM 4.1.4)
+  }
+  if (wantMapped && minimized && !wasMinimized) RequestIconic(*connection_, window.id);
+}
+
+void X11Display::Configure(XWindow& window, const RECT& rect) {
+  if (SameRect(window.configured, rect)) return;
+  window.configured = rect;
+  window.echoes.push_back(rect);
+  if (window.echoes.size() > kMaxEchoes) window.echoes.pop_front();
+  const SIZE size = SizeOf(rect);
+  const std::uint32_t values[] = {std::uint32_t(Coordinate(rect.left)),
+                                  std::uint32_t(Coordinate(rect.top)), std::uint32_t(size.cx),
+                                  std::uint32_t(size.cy)};
+  xcb_configure_window(connection_->get(), window.id,
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                           XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
+}
+
+void X11Display::Update(const DisplayWindow& state) {
+  XWindow* window = Find(state.hwnd);
+  if (!window) return;
+  const DisplayWindow previous = std::move(window->state);
+  window->state = state;
+  if (!state.minimized) Configure(*window, state.rect);
+  if (!state.popup) {
+    SetWindowProperties(*connection_, window->id, state, XWindowOf(state.owner));
+    if (state.maximized != previous.maximized && connection_->HasWindowManager()) {
+      RequestMaximized(*connection_, window->id, state.maximized);
+    }
+  }
+  if (state.minimized != previous.minimized) ApplyMapping(*window, previous.minimized);
+  connection_->Flush();
+}
+
+void X11Display::Raise(HWND hwnd) {
+  XWindow* window = Find(hwnd);
+  if (!window) return;
+  const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+  xcb_configure_window(connection_->get(), window->id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+  connection_->Flush();
+}
+
+void X11Display::Activate(HWND hwnd) {
+  XWindow* window = Find(hwnd);
+  if (!window || !window->mapped || window->state.popup || focus_ == window->id) return;
+  if (connection_->HasWindowManager()) {
+    RequestActive(*connection_, window->id);
+  } else {
+    // A window mapped a moment ago may not be viewable yet; the server then refuses the focus
+    // with an error we ignore, and the next activation tries again.
+    xcb_set_input_focus(connection_->get(), XCB_INPUT_FOCUS_PARENT, window->id, XCB_CURRENT_TIME);
+  }
+  connection_->Flush();
+}
+
+void X11Display::Present(HWND hwnd, const Surface& surface, const RECT& damage) {
+  XWindow* window = Find(hwnd);
+  if (!window || !window->mapped) return;  // exposure asks for the pixels once mapped
+  presenter_.Put(window->id, SizeOf(window->configured), surface, damage, window->shared);
+  connection_->Flush();
+}
+
+void X11Display::SetCursorImage(const Surface& image, const std::vector<bool>& opaque,
+                                POINT hotSpot) {
+  const xcb_cursor_t cursor = cursors_.Get(image, opaque, hotSpot);
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  for (const auto& [hwnd, window] : windows_) {
+    xcb_change_window_attributes(connection_->get(), window.id, XCB_CW_CURSOR, &cursor_);
+  }
+  connection_->Flush();
+}
+
+bool X11Display::WaitForEvents(int timeoutMs) {
+  connection_->Flush();
+  if (!DrainEvents()) {
+    pollfd fd{connection_->fd(), POLLIN, 0};
+    if (poll(&fd, 1, timeoutMs < 0 ? -1 : timeoutMs) > 0) DrainEvents();
+  }
+  connection_->Flush();
+  return true;
+}
+
+// Handles every event that has arrived; false when there was none.
+bool X11Display::DrainEvents() {
+  bool any = false;
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->get())) {
+    any = true;
+    Handle(*event);
+    std::free(event);
+  }
+  connection_->CheckAlive();
+  if (focusChanged_) ReportFocus();
+  return any;
+}
+
+void X11Display::Handle(const xcb_generic_event_t& event) {
+  if (keyboard_.HandleEvent(event)) return;
+  switch (event.response_type & 0x7f) {
+    case 0:  // errors: requests on windows the server destroyed first, focus refusals
+      break;
+    case XCB_EXPOSE:
+      HandleExpose(reinterpret_cast<const xcb_expose_event_t&>(event));
+      break;
+    case XCB_CONFIGURE_NOTIFY:
+      HandleConfigure(reinterpret_cast<const xcb_configure_notify_event_t&>(event));
+      break;
+    case XCB_REPARENT_NOTIFY: {
+      const auto& e = reinterpret_cast<const xcb_reparent_notify_event_t&>(event);
+      if (XWindow* window = FindX(e.window)) window->parent = e.parent;
+      break;
+    }
+    case XCB_MOTION_NOTIFY: {
+      const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+      MovePointer({e.root_x, e.root_y});
+      break;
+    }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+      HandleButton(reinterpret_cast<const xcb_button_press_event_t&>(event),
+                   (event.response_type & 0x7f) == XCB_BUTTON_PRESS);
+      break;
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+      const auto& e = reinterpret_cast<const xcb_key_press_event_t&>(event);
+      if (keyboard_.valid()) {
+        events_->Key(keyboard_.Translate(e.detail, (event.response_type & 0x7f) == XCB_KEY_PRESS));
+      }
+      break;
+    }
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+      HandleFocus(reinterpret_cast<const xcb_focus_in_event_t&>(event),
+                  (event.response_type & 0x7f) == XCB_FOCUS_IN);
+      break;
+    case XCB_CLIENT_MESSAGE:
+      HandleClientMessage(reinterpret_cast<const xcb_client_message_event_t&>(event));
+      break;
+    case XCB_PROPERTY_NOTIFY:
+      HandleRootProperty(reinterpret_cast<const xcb_property_notify_event_t&>(event));
+      break;
+    default:
+      break;
+  }
+}
+
+// Exposed parts are put again from the surface the layer keeps; the layer does not repaint.
+void X11Display::HandleExpose(const xcb_expose_event_t& event) {
+  XWindow* window = FindX(event.window);
+  if (!window) return;
+  const HWND hwnd = byX_[event.window];
+  const Surface* surface = events_->SurfaceOf(hwnd);
+  if (!surface) return;
+  const RECT area{event.x, event.y, event.x + event.width, event.y + event.height};
+  presenter_.Put(window->id, SizeOf(window->configured), *surface, area, window->shared);
+}
+
+// Only moves and resizes made by someone else reach the layer: without a window manager the
+// notifications echo our own requests; with one, a synthetic notification carries the root
+// position and a real one inside the manager's frame carries only the size.
+void X11Display::HandleConfigure(const xcb_configure_notify_event_t& event) {
+  XWindow* window = FindX(event.window);
+  if (!window || window->state.minimized) return;
+  const bool synthetic = (event.response_type & 0x80) != 0;
+  RECT now;
+  if (synthetic) {
+    now = {event.x, event.y, event.x + event.width, event.y + event.height};
+  } else if (window->parent == connection_->root()) {
+    return;
+  } else {
+    now = {window->configured.left, window->configured.top, window->configured.left + event.width,
+           window->configured.top + event.height};
+  }
+  if (SameRect(now, window->configured)) return;
+  auto echo = std::find_if(window->echoes.begin(), window->echoes.end(),
+                           [&](const RECT& r) { return SameRect(r, now); });
+  if (echo != window->echoes.end()) {
+    window->echoes.erase(window->echoes.begin(), echo + 1);
+    return;
+  }
+  window->configured = now;
+  const HWND hwnd = byX_[event.window];
+  events_->Moved(hwnd, now);
+}
+
+void X11Display::MovePointer(POINT screen) {
+  if (screen.x == pointer_.x && screen.y == pointer_.y) return;
+  pointer_ = screen;
+  events_->MouseMoved(screen);
+}
+
+void X11Display::HandleButton(const xcb_button_press_event_t& event, bool down) {
+  MovePointer({event.root_x, event.root_y});
+  switch (event.detail) {
+    case 1:
+      events_->MouseButtonChanged(MouseButton::Left, down, pointer_);
+      break;
+    case 2:
+      events_->MouseButtonChanged(MouseButton::Middle, down, pointer_);
+      break;
+    case 3:
+      events_->MouseButtonChanged(MouseButton::Right, down, pointer_);
+      break;
+    case 4:
+    case 5:
+      if (down) events_->MouseWheel(event.detail == 4 ? kWheelNotch : -kWheelNotch, pointer_);
+      break;
+    case 8:
+      events_->MouseButtonChanged(MouseButton::X1, down, pointer_);
+      break;
+    case 9:
+      events_->MouseButtonChanged(MouseButton::X2, down, pointer_);
+      break;
+    default:  // horizontal wheel and beyond: Windows' messages of the period have none
+      break;
+  }
+}
+
+void X11Display::HandleClientMessage(const xcb_client_message_event_t& event) {
+  const Atoms& atoms = connection_->atoms();
+  if (event.type != atoms.WM_PROTOCOLS || event.format != 32) return;
+  if (event.data.data32[0] != atoms.WM_DELETE_WINDOW) return;
+  if (FindX(event.window)) events_->CloseRequested(byX_[event.window]);
+}
+
+// Focus changes are gathered over the events at hand and only the outcome is reported: the
+// window that holds the focus in the end is activated, or, when none of ours does, the layer
+// deactivates.
+void X11Display::HandleFocus(const xcb_focus_in_event_t& event, bool in) {
+  if (event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB) return;
+  if (event.detail == XCB_NOTIFY_DETAIL_POINTER || event.detail == XCB_NOTIFY_DETAIL_INFERIOR) {
+    return;
+  }
+  if (!FindX(event.event)) return;
+  if (in) {
+    focusTarget_ = event.event;
+    focusChanged_ = true;
+  } else if (focusTarget_ == event.event || (!focusChanged_ && focus_ == event.event)) {
+    focusTarget_ = XCB_NONE;
+    focusChanged_ = true;
+  }
+}
+
+void X11Display::ReportFocus() {
+  focusChanged_ = false;
+  if (focusTarget_ != XCB_NONE && !FindX(focusTarget_)) focusTarget_ = XCB_NONE;
+  if (focusTarget_ == focus_) return;
+  focus_ = focusTarget_;
+  if (focus_ != XCB_NONE) {
+    events_->FocusIn(byX_[focus_]);
+  } else {
+    events_->FocusOut();
+  }
+}
+
+void X11Display::HandleRootProperty(const xcb_property_notify_event_t& event) {
+  if (event.window != connection_->root()) return;
+  const Atoms& atoms = connection_->atoms();
+  if (event.atom == atoms._NET_WORKAREA || event.atom == atoms._NET_CURRENT_DESKTOP) {
+    workArea_ = ReadWorkArea(*connection_);
+  } else if (event.atom == XCB_ATOM_RESOURCE_MANAGER) {
+    dpi_ = ReadDpi(*connection_);
+  }
+}
+
+}  // namespace quenkar::layer::x11

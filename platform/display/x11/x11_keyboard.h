@@ -1,0 +1,39 @@
+// The server's keyboard through xkbcommon: its keymap and modifier state follow the server's
+// XKB notifications, and each key event becomes a virtual key, scan code and character.
+#pragma once
+
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <bitset>
+
+#include "platform/display/x11/display_events.h"
+
+namespace quenkar::layer::x11 {
+
+class Keyboard {
+ public:
+  explicit Keyboard(xcb_connection_t* connection);
+  ~Keyboard();
+  Keyboard(const Keyboard&) = delete;
+  Keyboard& operator=(const Keyboard&) = delete;
+
+  bool valid() const { return state_ != nullptr; }
+
+  // Takes XKB notifications (keymap or state changed); false for any other event.
+  bool HandleEvent(const xcb_generic_event_t& event);
+  KeyInput Translate(xcb_keycode_t keycode, bool down);
+
+ private:
+  void LoadKeymap();
+
+  xcb_connection_t* connection_;
+  xkb_context* context_ = nullptr;
+  xkb_keymap* keymap_ = nullptr;
+  xkb_state* state_ = nullptr;
+  std::int32_t device_ = -1;
+  std::uint8_t eventBase_ = 0;
+  std::bitset<256> down_;
+};
+
+}  // namespace quenkar::layer::x11

@@ -1,0 +1,515 @@
+// The X11 display on a private Xvfb: windows, properties, pixels, exposures, input, the window
+// manager's requests and the desktop's settings, seen from the X server's side.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/display/open_display.h"
+#include "platform/display/x11/x11_display.h"
+#include "platform/display/x11/x11_screen_info.h"
+#include "tests/e2e/x11_display/xvfb_server.h"
+
+namespace quenkar::layer::x11 {
+namespace {
+
+using e2e::RunWithDisplay;
+using e2e::XvfbServer;
+
+struct Recorded {
+  std::vector<POINT> moves;
+  std::vector<std::pair<MouseButton, bool>> buttons;
+  std::vector<int> wheel;
+  std::vector<KeyInput> keys;
+  std::vector<HWND> focusIn;
+  int focusOut = 0;
+  std::vector<HWND> closes;
+  std::vector<std::pair<HWND, RECT>> moved;
+  std::vector<std::pair<HWND, const Surface*>> surfaces;
+};
+
+class RecordingEvents final : public DisplayEvents {
+ public:
+  explicit RecordingEvents(Recorded& r) : r_(r) {}
+  void MouseMoved(POINT p) override { r_.moves.push_back(p); }
+  void MouseButtonChanged(MouseButton b, bool down, POINT) override {
+    r_.buttons.push_back({b, down});
+  }
+  void MouseWheel(int delta, POINT) override { r_.wheel.push_back(delta); }
+  void Key(const KeyInput& key) override { r_.keys.push_back(key); }
+  void FocusIn(HWND hwnd) override { r_.focusIn.push_back(hwnd); }
+  void FocusOut() override { ++r_.focusOut; }
+  void CloseRequested(HWND hwnd) override { r_.closes.push_back(hwnd); }
+  void Moved(HWND hwnd, const RECT& rect) override { r_.moved.push_back({hwnd, rect}); }
+  const Surface* SurfaceOf(HWND hwnd) override {
+    for (auto& [h, s] : r_.surfaces) {
+      if (h == hwnd) return s;
+    }
+    return nullptr;
+  }
+
+ private:
+  Recorded& r_;
+};
+
+HWND FakeHandle(std::uintptr_t value) {
+  return reinterpret_cast<HWND>(value);
+}
+
+std::string Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+  std::string value;
+  if (reply) {
+    const int bytes = xcb_get_property_value_length(reply);
+    value.assign(static_cast<const char*>(xcb_get_property_value(reply)), std::size_t(bytes));
+    std::free(reply);
+  }
+  return value;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+  std::free(reply);
+  return atom;
+}
+
+class X11DisplayTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (server_.name().empty()) GTEST_SKIP() << "Xvfb is not available";
+    std::string error;
+    auto connection = Connection::Open(server_.name().c_str(), error);
+    ASSERT_TRUE(connection) << error;
+    display_ = std::make_unique<X11Display>(std::move(connection),
+                                            std::make_unique<RecordingEvents>(recorded_),
+                                            DisplayOptions{GetParam()});
+    // A second client, as another program or a window manager would be.
+    peer_ = xcb_connect(server_.name().c_str(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(peer_), 0);
+  }
+  void TearDown() override {
+    display_.reset();
+    if (peer_) xcb_disconnect(peer_);
+  }
+
+  // Lets the display handle events until `done` holds or two seconds pass.
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      display_->WaitForEvents(20);
+    }
+    return true;
+  }
+  void Pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) display_->WaitForEvents(10);
+  }
+
+  HWND Open(std::uintptr_t handle, RECT rect, const std::string& title = "quenkar") {
+    DisplayWindow w;
+    w.hwnd = FakeHandle(handle);
+    w.rect = rect;
+    w.title = title;
+    display_->Create(w);
+    display_->Show(w.hwnd, true);
+    EXPECT_TRUE(PumpUntil([&] { return Viewable(display_->XWindowOf(w.hwnd)); }));
+    return w.hwnd;
+  }
+
+  bool Viewable(xcb_window_t w) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(peer_, xcb_get_window_attributes(peer_, w), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return viewable;
+  }
+
+  std::vector<std::uint32_t> ReadPixels(xcb_window_t w, RECT r) {
+    xcb_get_image_reply_t* image =
+        xcb_get_image_reply(peer_,
+                            xcb_get_image(peer_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, std::int16_t(r.left),
+                                          std::int16_t(r.top), std::uint16_t(r.right - r.left),
+                                          std::uint16_t(r.bottom - r.top), ~0u),
+                            nullptr);
+    std::vector<std::uint32_t> pixels;
+    if (!image) return pixels;
+    const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
+    pixels.assign(data, data + xcb_get_image_data_length(image) / 4);
+    for (auto& p : pixels) p &= 0xFFFFFF;
+    std::free(image);
+    return pixels;
+  }
+
+  // Once the display's requests so far are handled by the server.
+  void Sync() {
+    xcb_connection_t* c = display_->connection().get();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  }
+
+  // Our puts and the peer's reads travel on two connections: wait for the server to catch up.
+  bool Shows(xcb_window_t w, RECT r, const std::vector<std::uint32_t>& pixels) {
+    return PumpUntil([&] { return ReadPixels(w, r) == pixels; });
+  }
+
+  static Surface Pattern(int w, int h) {
+    Surface s(w, h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x)
+        s.Row(y)[x] = std::uint32_t(((x * 3) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
+    }
+    return s;
+  }
+
+  int Xdotool(const std::string& arguments) {
+    return RunWithDisplay(server_.name(), "xdotool " + arguments);
+  }
+
+  XvfbServer server_;
+  Recorded recorded_;
+  std::unique_ptr<X11Display> display_;
+  xcb_connection_t* peer_ = nullptr;
+};
+
+TEST_P(X11DisplayTest, WindowTakesTheLayerRectangleAndProperties) {
+  const HWND hwnd = Open(1, {455, 387, 825, 637}, "Caf\xe9 \x80 quenkar");
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(peer_, xcb_get_geometry(peer_, w), nullptr);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->x, 455);
+  EXPECT_EQ(g->y, 387);
+  EXPECT_EQ(g->width, 370);
+  EXPECT_EQ(g->height, 250);
+  std::free(g);
+
+  EXPECT_EQ(Property(peer_, w, Atom(peer_, "_NET_WM_NAME")), "Caf\xc3\xa9 \xe2\x82\xac quenkar");
+  EXPECT_EQ(Property(peer_, w, XCB_ATOM_WM_NAME), "Caf\xe9 ? quenkar");
+  EXPECT_NE(Property(peer_, w, XCB_ATOM_WM_CLASS).find("Quenkar"), std::string::npos);
+  const std::string pid = Property(peer_, w, Atom(peer_, "_NET_WM_PID"));
+  ASSERT_EQ(pid.size(), 4u);
+  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(pid.data()), std::uint32_t(getpid()));
+  const std::string motif = Property(peer_, w, Atom(peer_, "_MOTIF_WM_HINTS"));
+  ASSERT_EQ(motif.size(), 20u);
+  EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(motif.data())[2], 0u) << "no decorations";
+  const std::string protocols = Property(peer_, w, Atom(peer_, "WM_PROTOCOLS"));
+  ASSERT_EQ(protocols.size(), 4u);
+  EXPECT_EQ(*reinterpret_cast<const xcb_atom_t*>(protocols.data()),
+            Atom(peer_, "WM_DELETE_WINDOW"));
+}
+
+TEST_P(X11DisplayTest, OwnedWindowsAreTransientAndPopupsOverrideRedirect) {
+  const HWND owner = Open(1, {10, 10, 210, 110});
+  DisplayWindow box;
+  box.hwnd = FakeHandle(2);
+  box.rect = {50, 50, 150, 100};
+  box.owner = owner;
+  display_->Create(box);
+  DisplayWindow menu;
+  menu.hwnd = FakeHandle(3);
+  menu.rect = {60, 60, 100, 100};
+  menu.popup = true;
+  display_->Create(menu);
+
+  Sync();
+  const std::string transient =
+      Property(peer_, display_->XWindowOf(box.hwnd), XCB_ATOM_WM_TRANSIENT_FOR);
+  ASSERT_EQ(transient.size(), 4u);
+  EXPECT_EQ(*reinterpret_cast<const xcb_window_t*>(transient.data()), display_->XWindowOf(owner));
+  xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+      peer_, xcb_get_window_attributes(peer_, display_->XWindowOf(menu.hwnd)), nullptr);
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->override_redirect);
+  std::free(a);
+}
+
+TEST_P(X11DisplayTest, PresentedPixelsReachTheWindowAndExposuresAreAnsweredFromTheSurface) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+  Surface surface = Pattern(200, 150);
+  recorded_.surfaces.push_back({hwnd, &surface});
+  display_->Present(hwnd, surface, {0, 0, 200, 150});
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
+
+  // Only the damaged part goes out.
+  Surface changed = surface;
+  for (int y = 20; y < 40; ++y) {
+    for (int x = 30; x < 90; ++x) changed.Row(y)[x] = 0xFF0000;
+  }
+  display_->Present(hwnd, changed, {30, 20, 90, 40});
+  recorded_.surfaces[0].second = &changed;
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, changed.pixels));
+
+  // Another program's window covers part of ours and goes away: the server exposes, the
+  // display puts the surface again.
+  const xcb_window_t cover = xcb_generate_id(peer_);
+  const std::uint32_t values[] = {0x00FF00, 1};
+  xcb_create_window(peer_, XCB_COPY_FROM_PARENT, cover,
+                    xcb_setup_roots_iterator(xcb_get_setup(peer_)).data->root, 150, 150, 100, 100,
+                    0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(peer_, cover);
+  xcb_flush(peer_);
+  Pump(100);
+  xcb_destroy_window(peer_, cover);
+  xcb_flush(peer_);
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, changed.pixels));
+}
+
+TEST_P(X11DisplayTest, SurfaceLargerOrSmallerThanTheWindowIsClipped) {
+  const HWND hwnd = Open(1, {0, 0, 64, 32});
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+  const Surface big = Pattern(100, 100);
+  display_->Present(hwnd, big, {-10, -10, 500, 500});
+  Surface expected(64, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) expected.Row(y)[x] = big.Row(y)[x];
+  }
+  EXPECT_TRUE(Shows(w, {0, 0, 64, 32}, expected.pixels));
+  const Surface small = Pattern(8, 8);
+  display_->Present(hwnd, small, {0, 0, 64, 32});  // no crash, no read beyond the surface
+  EXPECT_TRUE(Shows(w, {0, 0, 8, 8}, small.pixels));
+}
+
+TEST_P(X11DisplayTest, PointerInputArrivesInScreenCoordinates) {
+  Open(1, {100, 100, 300, 250});
+  ASSERT_EQ(Xdotool("mousemove 150 120 click 1 click 3 click 4 click 5"), 0);
+  ASSERT_TRUE(PumpUntil([&] { return recorded_.wheel.size() == 2; }));
+  ASSERT_FALSE(recorded_.moves.empty());
+  EXPECT_EQ(recorded_.moves.back().x, 150);
+  EXPECT_EQ(recorded_.moves.back().y, 120);
+  const std::vector<std::pair<MouseButton, bool>> buttons = {{MouseButton::Left, true},
+                                                             {MouseButton::Left, false},
+                                                             {MouseButton::Right, true},
+                                                             {MouseButton::Right, false}};
+  EXPECT_EQ(recorded_.buttons, buttons);
+  EXPECT_EQ(recorded_.wheel, (std::vector<int>{120, -120}));
+}
+
+TEST_P(X11DisplayTest, KeysBecomeVirtualKeysScanCodesAndCharacters) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  display_->Activate(hwnd);
+  ASSERT_TRUE(PumpUntil([&] { return !recorded_.focusIn.empty(); }));
+  EXPECT_EQ(recorded_.focusIn.back(), hwnd);
+  ASSERT_EQ(Xdotool("key a shift+a Up Return alt+F4 Delete 1 KP_Enter"), 0);
+  // a, shift, A, Up, Return, alt, F4, Delete, 1, KP_Enter: each down and up.
+  ASSERT_TRUE(PumpUntil([&] { return recorded_.keys.size() >= 20; }));
+  struct Expected {
+    BYTE vk, scan;
+    bool extended;
+    unsigned char character;
+  };
+  const Expected downs[] = {{0x41, 0x1E, false, 'a'},  {0x10, 0x2A, false, 0},
+                            {0x41, 0x1E, false, 'A'},  {0x26, 0x48, true, 0},
+                            {0x0D, 0x1C, false, '\r'}, {0x12, 0x38, false, 0},
+                            {0x73, 0x3E, false, 0},    {0x2E, 0x53, true, 0},
+                            {0x31, 0x02, false, '1'},  {0x0D, 0x1C, true, '\r'}};
+  std::vector<KeyInput> pressed;
+  for (const KeyInput& k : recorded_.keys) {
+    if (k.down) pressed.push_back(k);
+  }
+  ASSERT_EQ(pressed.size(), std::size(downs));
+  for (std::size_t i = 0; i < pressed.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pressed[i].virtualKey, downs[i].vk);
+    EXPECT_EQ(pressed[i].scanCode, downs[i].scan);
+    EXPECT_EQ(pressed[i].extended, downs[i].extended);
+    EXPECT_EQ(pressed[i].character, downs[i].character);
+    EXPECT_FALSE(pressed[i].repeat);
+  }
+}
+
+TEST_P(X11DisplayTest, HeldKeyRepeatsAsPressesWithoutReleases) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  display_->Activate(hwnd);
+  ASSERT_TRUE(PumpUntil([&] { return !recorded_.focusIn.empty(); }));
+  // Xvfb's auto-repeat starts after 660 ms at 25 a second.
+  ASSERT_EQ(Xdotool("keydown b sleep 1 keyup b"), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !recorded_.keys.empty() && !recorded_.keys.back().down; }));
+  ASSERT_GE(recorded_.keys.size(), 3u);
+  EXPECT_FALSE(recorded_.keys.front().repeat);
+  for (std::size_t i = 1; i + 1 < recorded_.keys.size(); ++i) {
+    EXPECT_TRUE(recorded_.keys[i].down);
+    EXPECT_TRUE(recorded_.keys[i].repeat);
+  }
+}
+
+TEST_P(X11DisplayTest, WindowManagerRequestsReachTheLayer) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+  // A window manager's close button sends WM_DELETE_WINDOW.
+  xcb_client_message_event_t close{};
+  close.response_type = XCB_CLIENT_MESSAGE;
+  close.format = 32;
+  close.window = w;
+  close.type = Atom(peer_, "WM_PROTOCOLS");
+  close.data.data32[0] = Atom(peer_, "WM_DELETE_WINDOW");
+  xcb_send_event(peer_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+  // Its move tells the new place with a synthetic ConfigureNotify.
+  xcb_configure_notify_event_t moved{};
+  moved.response_type = XCB_CONFIGURE_NOTIFY;
+  moved.event = moved.window = w;
+  moved.x = 40;
+  moved.y = 30;
+  moved.width = 200;
+  moved.height = 150;
+  xcb_send_event(peer_, 0, w, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&moved));
+  xcb_flush(peer_);
+  ASSERT_TRUE(PumpUntil([&] { return !recorded_.moved.empty(); }));
+  EXPECT_EQ(recorded_.closes, std::vector<HWND>{hwnd});
+  EXPECT_EQ(recorded_.moved[0].second, (RECT{40, 30, 240, 180}));
+  // The layer's own moves are not reported back.
+  DisplayWindow state;
+  state.hwnd = hwnd;
+  state.rect = {400, 300, 500, 400};
+  display_->Update(state);
+  Pump(100);
+  EXPECT_EQ(recorded_.moved.size(), 1u);
+}
+
+TEST_P(X11DisplayTest, MinimisedWithoutWindowManagerIsUnmappedAndRestoredInPlace) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+  DisplayWindow state;
+  state.hwnd = hwnd;
+  state.rect = {-32000, -32000, -31840, -31976};
+  state.minimized = true;
+  display_->Update(state);
+  EXPECT_TRUE(PumpUntil([&] { return !Viewable(w); }));
+  state.rect = {100, 100, 300, 250};
+  state.minimized = false;
+  display_->Update(state);
+  EXPECT_TRUE(PumpUntil([&] { return Viewable(w); }));
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(peer_, xcb_get_geometry(peer_, w), nullptr);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->x, 100);
+  EXPECT_EQ(g->y, 100);
+  std::free(g);
+}
+
+TEST_P(X11DisplayTest, WorkAreaAndDpiFollowTheDesktop) {
+  EXPECT_EQ(display_->WorkArea(), (RECT{0, 0, 1280, 1024}));
+  EXPECT_EQ(display_->Dpi(), 96);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(peer_)).data->root;
+  const std::uint32_t area[4] = {0, 30, 1280, 964};
+  xcb_change_property(peer_, XCB_PROP_MODE_REPLACE, root, Atom(peer_, "_NET_WORKAREA"),
+                      XCB_ATOM_CARDINAL, 32, 4, area);
+  const std::string resources = "Xft.antialias:\t1\nXft.dpi:\t120\n";
+  xcb_change_property(peer_, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER,
+                      XCB_ATOM_STRING, 8, std::uint32_t(resources.size()), resources.data());
+  xcb_flush(peer_);
+  EXPECT_TRUE(PumpUntil([&] { return display_->Dpi() == 120; }));
+  EXPECT_EQ(display_->WorkArea(), (RECT{0, 30, 1280, 994}));
+  EXPECT_EQ(display_->ScreenSize().cx, 1280);
+  EXPECT_EQ(display_->ScreenSize().cy, 1024);
+}
+
+TEST_P(X11DisplayTest, CursorImagesAreAcceptedInAnyShape) {
+  Open(1, {100, 100, 300, 250});
+  Surface arrow(32, 32, 0xFFFFFF);
+  std::vector<bool> opaque(32 * 32, true);
+  display_->SetCursorImage(arrow, opaque, {0, 0});
+  display_->SetCursorImage(arrow, opaque, {0, 0});
+  display_->SetCursorImage(Surface(), {}, {5, 5});  // hidden pointer
+  display_->SetCursorImage(arrow, {}, {100, -3});   // mask short, hot spot outside
+  Pump(50);
+  EXPECT_EQ(xcb_connection_has_error(display_->connection().get()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Puts, X11DisplayTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& put) {
+                           return put.param ? "Shm" : "Plain";
+                         });
+
+TEST(X11DisplayShm, IsUsedOnALocalServer) {
+  XvfbServer server;
+  if (server.name().empty()) GTEST_SKIP() << "Xvfb is not available";
+  std::string error;
+  Recorded recorded;
+  X11Display display(Connection::Open(server.name().c_str(), error),
+                     std::make_unique<RecordingEvents>(recorded));
+  EXPECT_TRUE(display.usesShm());
+}
+
+[[noreturn]] void UseUntilTheServerDies(XvfbServer& server) {
+  std::string error;
+  Recorded recorded;
+  X11Display display(Connection::Open(server.name().c_str(), error),
+                     std::make_unique<RecordingEvents>(recorded));
+  DisplayWindow w;
+  w.hwnd = FakeHandle(1);
+  w.rect = {0, 0, 100, 100};
+  display.Create(w);
+  display.Show(w.hwnd, true);
+  server.Kill();
+  while (true) display.WaitForEvents(-1);
+}
+
+TEST(X11DisplayLoss, LosingTheServerEndsTheProgramWithAMessage) {
+  XvfbServer server;
+  if (server.name().empty()) GTEST_SKIP() << "Xvfb is not available";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(UseUntilTheServerDies(server), ::testing::ExitedWithCode(2),
+              "lost the connection to the X server");
+}
+
+class DisplayChoice : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv("QUENKAR_DISPLAY");
+    setenv("DISPLAY", saved_.c_str(), 1);
+  }
+  std::string saved_ = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+};
+
+bool IsX11(const std::unique_ptr<Display>& display) {
+  return dynamic_cast<X11Display*>(display.get()) != nullptr;
+}
+
+TEST_F(DisplayChoice, FollowsDisplayUnlessForced) {
+  XvfbServer server;
+  if (server.name().empty()) GTEST_SKIP() << "Xvfb is not available";
+  setenv("DISPLAY", server.name().c_str(), 1);
+  unsetenv("QUENKAR_DISPLAY");
+  EXPECT_TRUE(IsX11(OpenDisplay()));
+  setenv("QUENKAR_DISPLAY", "headless", 1);
+  EXPECT_FALSE(IsX11(OpenDisplay()));
+  setenv("QUENKAR_DISPLAY", "x11", 1);
+  EXPECT_TRUE(IsX11(OpenDisplay()));
+
+  unsetenv("QUENKAR_DISPLAY");
+  setenv("DISPLAY", ":5999", 1);  // nobody listens there
+  EXPECT_FALSE(IsX11(OpenDisplay()));
+  unsetenv("DISPLAY");
+  EXPECT_FALSE(IsX11(OpenDisplay()));
+}
+
+TEST_F(DisplayChoice, ForcedX11WithoutServerFailsClearly) {
+  setenv("DISPLAY", ":5999", 1);
+  setenv("QUENKAR_DISPLAY", "x11", 1);
+  EXPECT_EXIT(OpenDisplay(), ::testing::ExitedWithCode(2), "cannot use the X server :5999");
+}
+
+TEST(XftDpi, ParsesTheResourceLine) {
+  EXPECT_EQ(ParseXftDpi("Xft.dpi:\t144\n"), 144);
+  EXPECT_EQ(ParseXftDpi("Xcursor.size: 24\nXft.dpi: 108.4"), 108);
+  EXPECT_EQ(ParseXftDpi("Xft.dpi:\tlarge\n"), 0);
+  EXPECT_EQ(ParseXftDpi("Xft.dpi:\t0\n"), 0);
+  EXPECT_EQ(ParseXftDpi("Xft.dpix:\t96\n"), 0);
+  EXPECT_EQ(ParseXftDpi(""), 0);
+}
+
+}  // namespace
+}  // namespace quenkar::layer::x11
