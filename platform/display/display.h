@@ -35,7 +35,8 @@ class Display {
   virtual void Show(HWND hwnd, bool visible) = 0;
   virtual void Update(const DisplayWindow& window) = 0;  // rectangle, owner or title changed
   virtual void Raise(HWND hwnd) = 0;                     // to the top of the z-order
-  virtual void Activate(HWND hwnd) = 0;  // the layer made hwnd active: give it the keyboard
+  // The layer made `hwnd` the active window: where there is a keyboard focus, it goes there.
+  virtual void Activate(HWND /*hwnd*/) {}
   // Pixels of `surface` inside `damage` (window coordinates) changed.
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& damage) = 0;
   // Waits until input arrives or `timeoutMs` passes (-1: no limit); delivers input to the layer.

@@ -13,7 +13,6 @@ class HeadlessDisplay final : public Display {
   void Show(HWND, bool) override {}
   void Update(const DisplayWindow&) override {}
   void Raise(HWND) override {}
-  void Activate(HWND) override {}
   void Present(HWND, const Surface&, const RECT&) override {}
   bool WaitForEvents(int timeoutMs) override;
 
