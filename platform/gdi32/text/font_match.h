@@ -1,0 +1,25 @@
+// Finding the font file for a font description through fontconfig.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/gdi32/text/font_description.h"
+
+namespace quenkar::layer {
+
+struct FontFileChoice {
+  std::string path;
+  int index = 0;        // face within the file
+  bool bold = false;    // the face itself is bold; otherwise bold is synthesised
+  bool italic = false;  // the face itself slants; otherwise the slant is synthesised
+
+  bool operator==(const FontFileChoice&) const = default;
+};
+
+// The face asked for by name when it is installed, else the installed face of its class
+// (DejaVu first, so that every machine with fonts-dejavu-core renders alike), else whatever
+// fontconfig offers for the class. Empty only when no scalable font is installed at all.
+std::optional<FontFileChoice> MatchFontFile(const FontDescription& description);
+
+}  // namespace quenkar::layer
