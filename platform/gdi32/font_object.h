@@ -2,14 +2,20 @@
 // from it here.
 #pragma once
 
+#include <memory>
+
 #include "platform/gdi32/gdi_object.h"
 #include "platform/win32/gdi32.h"
 
 namespace quenkar::layer {
 
+class RealizedFont;
+
 struct FontObject : GdiObject {
   static constexpr HandleKind kKind = HandleKind::Font;
   LOGFONTA logFont{};
+  std::shared_ptr<RealizedFont> realized;  // shared with the font engine's cache
+  int realizedDpi = 0;
 };
 
 }  // namespace quenkar::layer

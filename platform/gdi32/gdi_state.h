@@ -2,18 +2,22 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/core/surface.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer {
 
+class FontEngine;
+
 struct GdiState {
   bool stockReady = false;
   std::array<HGDIOBJ, 20> stock{};  // by GetStockObject index; gaps stay null
   HBITMAP defaultBitmap = nullptr;  // the 1x1 monochrome bitmap of a fresh memory DC
   std::array<HBRUSH, 31> sysColorBrushes{};
-  Surface screen;  // what GetDC(NULL) draws on: the desktop under the windows
+  Surface screen;                     // what GetDC(NULL) draws on: the desktop under the windows
+  std::shared_ptr<FontEngine> fonts;  // realised fonts, made on first use of text
 };
 
 }  // namespace quenkar::layer

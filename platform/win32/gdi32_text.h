@@ -1,7 +1,7 @@
 // GDI32 text output: text metrics, alignment, ExtTextOut and DrawText options, font constants.
 #pragma once
 
-#include "platform/win32/base.h"
+#include "platform/win32/gdi32.h"
 
 struct TEXTMETRICA {
   LONG tmHeight;
@@ -34,27 +34,12 @@ using LPTEXTMETRICA = TEXTMETRICA*;
 #define TMPF_TRUETYPE 0x04
 #define TMPF_DEVICE 0x08
 
-// Font weights.
-#define FW_DONTCARE 0
-#define FW_THIN 100
-#define FW_EXTRALIGHT 200
-#define FW_ULTRALIGHT 200
-#define FW_LIGHT 300
-#define FW_NORMAL 400
-#define FW_REGULAR 400
-#define FW_MEDIUM 500
-#define FW_SEMIBOLD 600
-#define FW_DEMIBOLD 600
-#define FW_BOLD 700
-#define FW_EXTRABOLD 800
-#define FW_ULTRABOLD 800
-#define FW_HEAVY 900
-#define FW_BLACK 900
+// Font constants beyond the ones LOGFONTA's own header defines.
+#define FW_ULTRALIGHT FW_EXTRALIGHT
+#define FW_DEMIBOLD FW_SEMIBOLD
+#define FW_ULTRABOLD FW_EXTRABOLD
+#define FW_BLACK FW_HEAVY
 
-// Character sets.
-#define ANSI_CHARSET 0
-#define DEFAULT_CHARSET 1
-#define SYMBOL_CHARSET 2
 #define MAC_CHARSET 77
 #define SHIFTJIS_CHARSET 128
 #define HANGEUL_CHARSET 129
@@ -71,10 +56,7 @@ using LPTEXTMETRICA = TEXTMETRICA*;
 #define RUSSIAN_CHARSET 204
 #define THAI_CHARSET 222
 #define EASTEUROPE_CHARSET 238
-#define OEM_CHARSET 255
 
-// Output and clipping precision.
-#define OUT_DEFAULT_PRECIS 0
 #define OUT_STRING_PRECIS 1
 #define OUT_CHARACTER_PRECIS 2
 #define OUT_STROKE_PRECIS 3
@@ -85,7 +67,6 @@ using LPTEXTMETRICA = TEXTMETRICA*;
 #define OUT_OUTLINE_PRECIS 8
 #define OUT_SCREEN_OUTLINE_PRECIS 9
 #define OUT_PS_ONLY_PRECIS 10
-#define CLIP_DEFAULT_PRECIS 0
 #define CLIP_CHARACTER_PRECIS 1
 #define CLIP_STROKE_PRECIS 2
 #define CLIP_MASK 0xf
@@ -95,24 +76,12 @@ using LPTEXTMETRICA = TEXTMETRICA*;
 
 // Quality: NONANTIALIASED_QUALITY renders every glyph pixel fully or not at all; the others
 // render grey anti-aliased glyphs.
-#define DEFAULT_QUALITY 0
 #define DRAFT_QUALITY 1
 #define PROOF_QUALITY 2
 #define NONANTIALIASED_QUALITY 3
 #define ANTIALIASED_QUALITY 4
 #define CLEARTYPE_QUALITY 5
 #define CLEARTYPE_NATURAL_QUALITY 6
-
-// Pitch (low two bits) and family (high nibble) of lfPitchAndFamily.
-#define DEFAULT_PITCH 0
-#define FIXED_PITCH 1
-#define VARIABLE_PITCH 2
-#define FF_DONTCARE 0x00
-#define FF_ROMAN 0x10
-#define FF_SWISS 0x20
-#define FF_MODERN 0x30
-#define FF_SCRIPT 0x40
-#define FF_DECORATIVE 0x50
 
 // Text alignment (SetTextAlign).
 #define TA_NOUPDATECP 0
@@ -161,10 +130,6 @@ using LPTEXTMETRICA = TEXTMETRICA*;
 #define DT_NOFULLWIDTHCHARBREAK 0x00080000
 #define DT_HIDEPREFIX 0x00100000
 #define DT_PREFIXONLY 0x00200000
-
-#ifndef GDI_ERROR
-#define GDI_ERROR 0xFFFFFFFFu
-#endif
 
 extern "C" {
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count);

@@ -41,9 +41,9 @@ void FillRect(const PixelTarget& target, const RECT& r, std::uint32_t colour) {
 
 LONG RunWidth(const RealizedFont& font, const GlyphRun& run) {
   if (!run.dx) return font.TextWidth(run.bytes);
-  LONG width = 0;
+  long long width = 0;
   for (std::size_t i = 0; i < run.bytes.size(); ++i) width += run.dx[i];
-  return width;
+  return static_cast<LONG>(std::clamp<long long>(width, -kMaxTextWidth, kMaxTextWidth));
 }
 
 void DrawGlyphRun(RealizedFont& font, const GlyphRun& run, POINT origin, std::uint32_t colour,
@@ -51,28 +51,34 @@ void DrawGlyphRun(RealizedFont& font, const GlyphRun& run, POINT origin, std::ui
   const RECT bounds = TargetBounds(target);
   colour &= 0x00FFFFFF;
   Glyph scratch;
-  LONG penX = origin.x;
+  // 64-bit pen positions: explicit advances may be anything.
+  long long penX = origin.x;
+  const long long reach = std::max<long long>(font.Metrics().tmHeight, 1) * 4;
   for (std::size_t i = 0; i < run.bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(run.bytes[i]);
-    const Glyph& glyph = font.CachedGlyph(byte, scratch);
-    if (!glyph.coverage.empty()) {
-      const int x = penX + glyph.left;
-      const int y = origin.y - glyph.top;
-      for (const RECT& r : clip) {
-        BlendGlyph(glyph, x, y, colour, Intersection(r, bounds), target, binary);
+    if (penX > -reach && penX < target.width + reach) {
+      const Glyph& glyph = font.CachedGlyph(byte, scratch);
+      if (!glyph.coverage.empty()) {
+        const int x = static_cast<int>(penX) + glyph.left;
+        const int y = origin.y - glyph.top;
+        for (const RECT& r : clip) {
+          BlendGlyph(glyph, x, y, colour, Intersection(r, bounds), target, binary);
+        }
       }
     }
     penX += run.dx ? run.dx[i] : font.Advance(byte);
   }
 
   const FontDescription& d = font.Description();
+  const auto left = static_cast<LONG>(
+      std::clamp<long long>(std::min<long long>(origin.x, penX), -1, target.width + 1));
+  const auto right = static_cast<LONG>(
+      std::clamp<long long>(std::max<long long>(origin.x, penX), -1, target.width + 1));
   for (const auto& [wanted, line] :
        {std::pair{d.underline, font.Underline()}, std::pair{d.strikeOut, font.StrikeOut()}}) {
     if (!wanted) continue;
     const LONG top = origin.y + line.offset;
-    FillClipped(target,
-                {std::min(origin.x, penX), top, std::max(origin.x, penX), top + line.thickness},
-                colour, clip);
+    FillClipped(target, {left, top, right, top + line.thickness}, colour, clip);
   }
 }
 

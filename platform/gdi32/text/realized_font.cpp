@@ -220,9 +220,9 @@ const Glyph& RealizedFont::CachedGlyph(unsigned char byte, Glyph& scratch) {
 }
 
 LONG RealizedFont::TextWidth(std::string_view bytes) const {
-  LONG width = 0;
+  long long width = 0;
   for (unsigned char b : bytes) width += advances_[b];
-  return width;
+  return static_cast<LONG>(std::min<long long>(width, kMaxTextWidth));
 }
 
 }  // namespace quenkar::layer

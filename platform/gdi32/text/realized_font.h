@@ -14,6 +14,9 @@
 
 namespace quenkar::layer {
 
+// Text widths saturate here, so that positions plus widths stay far from overflowing.
+inline constexpr LONG kMaxTextWidth = 1 << 28;
+
 // A horizontal line drawn with the text: rows [baseline + offset, baseline + offset + thickness).
 struct TextLine {
   int offset = 0;

@@ -1,0 +1,61 @@
+// What the selected font measures: GetTextMetricsA, GetTextExtentPoint32A, GetTextFaceA.
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "platform/core/process.h"
+#include "platform/gdi32/text/text_painter.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+// The realised font of a valid DC, or null with the error set.
+RealizedFont* FontOf(HDC hdc) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, nullptr);
+  RealizedFont* font = SelectedFont(*dc);
+  if (!font) return Fail(ERROR_INVALID_HANDLE, nullptr);
+  return font;
+}
+
+}  // namespace
+
+}  // namespace quenkar::layer
+
+extern "C" {
+
+BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) {
+  using namespace quenkar::layer;
+  if (!metrics) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  RealizedFont* font = FontOf(hdc);
+  if (!font) return FALSE;
+  *metrics = font->Metrics();
+  return TRUE;
+}
+
+BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
+  using namespace quenkar::layer;
+  if (!size || count < 0 || (!text && count > 0)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  RealizedFont* font = FontOf(hdc);
+  if (!font) return FALSE;
+  const long long spacing = static_cast<long long>(FindDC(hdc)->state.charExtra) * count;
+  const long long width = font->TextWidth(std::string_view(text ? text : "", count)) + spacing;
+  size->cx = static_cast<LONG>(std::clamp<long long>(width, -kMaxTextWidth, kMaxTextWidth));
+  size->cy = font->Metrics().tmHeight;
+  return TRUE;
+}
+
+int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face) {
+  using namespace quenkar::layer;
+  if (face && count <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);
+  RealizedFont* font = FontOf(hdc);
+  if (!font) return 0;
+  const std::string& name = font->FamilyName();
+  if (!face) return static_cast<int>(name.size()) + 1;
+  const std::size_t copied = std::min<std::size_t>(name.size(), std::size_t(count) - 1);
+  std::memcpy(face, name.data(), copied);
+  face[copied] = '\0';
+  return static_cast<int>(copied) + 1;
+}
+}

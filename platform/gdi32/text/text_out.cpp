@@ -1,0 +1,101 @@
+// TextOutA and ExtTextOutA: one line of text at a point, aligned as the DC says.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/process.h"
+#include "platform/gdi32/text/text_painter.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+// The advances a run is drawn with: the caller's (only the x of each pair with ETO_PDY), the
+// font's plus the DC's character spacing, or null for the font's own.
+const INT* RunAdvances(const RealizedFont& font, std::string_view bytes, UINT options,
+                       const INT* dx, int charExtra, std::vector<INT>& storage) {
+  if (dx && (options & ETO_PDY)) {
+    storage.resize(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) storage[i] = dx[2 * i];
+    return storage.data();
+  }
+  if (dx || charExtra == 0) return dx;
+  storage.resize(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    storage[i] = font.Advance(static_cast<unsigned char>(bytes[i])) + charExtra;
+  }
+  return storage.data();
+}
+
+BOOL OutputText(TextPainter& painter, int x, int y, UINT options, const RECT* rect,
+                std::string_view bytes, const INT* dx) {
+  DeviceContext& dc = painter.DC();
+  RealizedFont& font = painter.Font();
+  std::vector<INT> storage;
+  const GlyphRun run{bytes, RunAdvances(font, bytes, options, dx, dc.state.charExtra, storage)};
+  const LONG width = RunWidth(font, run);
+  const TEXTMETRICA& m = font.Metrics();
+
+  const UINT align = dc.state.textAlign;
+  const bool updateCP = align & TA_UPDATECP;
+  const LONG px = ClampCoordinate(updateCP ? dc.state.position.x : x);
+  const LONG py = ClampCoordinate(updateCP ? dc.state.position.y : y);
+  LONG left = px;
+  if ((align & TA_CENTER) == TA_CENTER) {
+    left = px - width / 2;
+  } else if (align & TA_RIGHT) {
+    left = px - width;
+  }
+  LONG top = py;
+  if ((align & TA_BASELINE) == TA_BASELINE) {
+    top = py - m.tmAscent;
+  } else if (align & TA_BOTTOM) {
+    top = py - m.tmHeight;
+  }
+
+  if (rect && (options & ETO_CLIPPED)) painter.ClipTo(*rect);
+  if (rect && (options & ETO_OPAQUE)) painter.FillBackground(*rect);
+  if (!bytes.empty()) painter.DrawRun(run, left, top);
+
+  // The current position moves past the text; centred text leaves it where it was.
+  if (updateCP && (align & TA_CENTER) != TA_CENTER) {
+    dc.state.position.x = (align & TA_RIGHT) ? px - width : px + width;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+}  // namespace quenkar::layer
+
+extern "C" {
+
+BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                        UINT count, const INT* dx) {
+  using namespace quenkar::layer;
+  if (!text && count != 0) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  TextPainter painter;
+  if (!painter.Open(hdc)) return Fail(ERROR_INVALID_HANDLE, FALSE);
+  return OutputText(painter, x, y, options, rect, std::string_view(text ? text : "", count), dx);
+}
+
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
+  if (count < 0) return quenkar::layer::Fail(ERROR_INVALID_PARAMETER, FALSE);
+  return ExtTextOutA(hdc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
+}
+
+UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<UINT>(GDI_ERROR));
+  const UINT previous = dc->state.textAlign;
+  dc->state.textAlign = align & TA_MASK;
+  return previous;
+}
+
+UINT WINAPI GetTextAlign(HDC hdc) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<UINT>(GDI_ERROR));
+  return dc->state.textAlign;
+}
+}

@@ -1,0 +1,120 @@
+#include "platform/gdi32/text/text_painter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/process.h"
+#include "platform/gdi32/colors.h"
+#include "platform/gdi32/font_object.h"
+#include "platform/gdi32/object_lookup.h"
+#include "platform/gdi32/text/font_engine.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+FontDescription Describe(const LOGFONTA& lf) {
+  FontDescription d;
+  d.face.assign(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE - 1));
+  d.height = lf.lfHeight;
+  d.weight = lf.lfWeight;
+  d.italic = lf.lfItalic != 0;
+  d.underline = lf.lfUnderline != 0;
+  d.strikeOut = lf.lfStrikeOut != 0;
+  d.charSet = lf.lfCharSet;
+  d.quality = lf.lfQuality;
+  d.pitchAndFamily = lf.lfPitchAndFamily;
+  return d;
+}
+
+FontEngine& Fonts() {
+  auto& engine = GetProcess().gdi.fonts;
+  if (!engine) engine = std::make_shared<FontEngine>();
+  return *engine;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+RealizedFont* SelectedFont(DeviceContext& dc) {
+  FontObject* object = SelectedObject<FontObject>(dc.state.font);
+  if (!object) return nullptr;
+  const int dpi = GetDisplay().Dpi();
+  if (!object->realized || object->realizedDpi != dpi) {
+    object->realized = Fonts().Realize(Describe(object->logFont), dpi);
+    object->realizedDpi = dpi;
+  }
+  return object->realized.get();
+}
+
+bool TextPainter::Open(HDC hdc) {
+  dc_ = FindDC(hdc);
+  if (!dc_) return false;
+  font_ = SelectedFont(*dc_);
+  if (!font_ || !ResolveCanvas(*dc_, canvas_)) return false;
+  Surface& surface = *canvas_.surface;
+  target_ = {surface.pixels.data(), surface.width, surface.height, surface.width};
+  clip_ = *canvas_.clip;
+  return true;
+}
+
+TextPainter::~TextPainter() {
+  if (dc_ && !IsEmpty(damage_)) AddDamage(canvas_, Intersection(damage_, canvas_.clipBounds));
+}
+
+RECT TextPainter::ToSurface(const RECT& r) const {
+  const auto x = [&](LONG v) { return ClampCoordinate(v) + canvas_.origin.x; };
+  const auto y = [&](LONG v) { return ClampCoordinate(v) + canvas_.origin.y; };
+  return {x(r.left), y(r.top), x(r.right), y(r.bottom)};
+}
+
+void TextPainter::Damage(const RECT& surfaceRect) {
+  damage_ = Union(damage_, surfaceRect);
+}
+
+void TextPainter::ClipTo(const RECT& rect) {
+  const RECT limit = ToSurface(rect);
+  std::vector<RECT> kept;
+  for (const RECT& r : clip_) {
+    const RECT part = Intersection(r, limit);
+    if (!IsEmpty(part)) kept.push_back(part);
+  }
+  clip_ = std::move(kept);
+}
+
+void TextPainter::FillBackground(const RECT& rect) {
+  const RECT r = ToSurface(rect);
+  FillClipped(target_, r, ColorToPixel(dc_->state.bkColor, canvas_.monochrome), clip_);
+  Damage(r);
+}
+
+void TextPainter::DrawRun(const GlyphRun& run, LONG x, LONG top) {
+  const TEXTMETRICA& m = font_->Metrics();
+  const LONG width = RunWidth(*font_, run);
+  const RECT cell{std::min(x, x + width), top, std::max(x, x + width), top + m.tmHeight};
+  if (dc_->state.bkMode == OPAQUE) FillBackground(cell);
+  const RECT surfaceCell = ToSurface(cell);
+  DrawGlyphRun(*font_, run, {surfaceCell.left, surfaceCell.top + m.tmAscent},
+               ColorToPixel(dc_->state.textColor, canvas_.monochrome), clip_, target_,
+               canvas_.monochrome);
+  // Glyphs may reach past their cell (slants, accents, overhangs).
+  const LONG margin = m.tmHeight;
+  Damage({surfaceCell.left - margin, surfaceCell.top - margin, surfaceCell.right + margin,
+          surfaceCell.bottom + margin});
+}
+
+void TextPainter::Underline(LONG x, LONG top, LONG width) {
+  const TextLine line = font_->Underline();
+  const LONG y = top + font_->Metrics().tmAscent + line.offset;
+  const RECT r = ToSurface({x, y, x + width, y + line.thickness});
+  FillClipped(target_, r, ColorToPixel(dc_->state.textColor, canvas_.monochrome), clip_);
+  Damage(r);
+}
+
+}  // namespace quenkar::layer
