@@ -1,0 +1,75 @@
+// CreateMenu, CreatePopupMenu, DestroyMenu and IsMenu.
+#include "platform/user32/menu_lifetime.h"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/user32/window_lookup.h"
+
+namespace quenkar::layer {
+
+Menu* NewMenu(bool popup) {
+  auto menu = std::make_unique<Menu>();
+  Menu* object = menu.get();
+  object->popup = popup;
+  const std::uint32_t value = GetProcess().handles.Add(std::move(menu));
+  if (value == 0) return nullptr;
+  object->handle = MakeHandle<HMENU>(value);
+  return object;
+}
+
+namespace {
+
+void DetachFromWindow(const Menu& menu) {
+  Window* window = FindWindowObject(menu.window);
+  if (!window) return;
+  if (window->menu == menu.handle) window->menu = nullptr;
+  if (window->systemMenu == menu.handle) window->systemMenu = nullptr;
+}
+
+}  // namespace
+
+void DestroyMenuTree(Menu& root) {
+  // Collect first, then free: a drop-down hanging in two places of the tree is freed once.
+  std::vector<HMENU> doomed{root.handle};
+  std::unordered_set<HMENU> queued{root.handle};
+  for (std::size_t next = 0; next < doomed.size(); ++next) {
+    for (const MenuItem& item : FindMenuObject(doomed[next])->items) {
+      if (SubMenuOf(item) && queued.insert(item.subMenu).second) doomed.push_back(item.subMenu);
+    }
+  }
+  HandleTable& handles = GetProcess().handles;
+  for (HMENU handle : doomed) {
+    DetachFromWindow(*FindMenuObject(handle));
+    handles.Remove(HandleValue(handle));
+  }
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+HMENU WINAPI CreateMenu() {
+  Menu* menu = NewMenu(false);
+  return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
+}
+
+HMENU WINAPI CreatePopupMenu() {
+  Menu* menu = NewMenu(true);
+  return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
+}
+
+BOOL WINAPI DestroyMenu(HMENU menu) {
+  Menu* object = ValidMenu(menu);
+  if (!object) return FALSE;
+  DestroyMenuTree(*object);
+  return TRUE;
+}
+
+BOOL WINAPI IsMenu(HMENU menu) {
+  return FindMenuObject(menu) != nullptr;
+}
+}
