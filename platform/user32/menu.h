@@ -27,9 +27,8 @@ struct Menu : HandleObject {
   static constexpr HandleKind kKind = HandleKind::Menu;
 
   HMENU handle = nullptr;
-  bool popup = false;     // made by CreatePopupMenu or attached as a drop-down
-  bool system = false;    // a window's system menu copy
-  HWND window = nullptr;  // the window it is the bar or system menu of
+  bool popup = false;   // made by CreatePopupMenu or attached as a drop-down
+  bool system = false;  // a window's system menu copy
   std::vector<MenuItem> items;
 };
 

@@ -21,11 +21,15 @@ Menu* NewMenu(bool popup) {
 
 namespace {
 
-void DetachFromWindow(const Menu& menu) {
-  Window* window = FindWindowObject(menu.window);
-  if (!window) return;
-  if (window->menu == menu.handle) window->menu = nullptr;
-  if (window->systemMenu == menu.handle) window->systemMenu = nullptr;
+// Bars and system menus belong to top-level windows only; a window whose bar or system menu
+// dies behaves from then on as having none.
+void DetachFromWindows(const std::unordered_set<HMENU>& doomed) {
+  for (HWND hwnd : GetProcess().windows.topLevel) {
+    Window* window = FindWindowObject(hwnd);
+    if (!window) continue;
+    if (doomed.contains(window->menu)) window->menu = nullptr;
+    if (doomed.contains(window->systemMenu)) window->systemMenu = nullptr;
+  }
 }
 
 }  // namespace
@@ -39,11 +43,9 @@ void DestroyMenuTree(Menu& root) {
       if (SubMenuOf(item) && queued.insert(item.subMenu).second) doomed.push_back(item.subMenu);
     }
   }
+  DetachFromWindows(queued);
   HandleTable& handles = GetProcess().handles;
-  for (HMENU handle : doomed) {
-    DetachFromWindow(*FindMenuObject(handle));
-    handles.Remove(HandleValue(handle));
-  }
+  for (HMENU handle : doomed) handles.Remove(HandleValue(handle));
 }
 
 }  // namespace quenkar::layer

@@ -8,8 +8,8 @@ namespace quenkar::layer {
 // A new empty menu in the handle table, or null when the table is full.
 Menu* NewMenu(bool popup);
 
-// Destroys `menu` and every live drop-down below it. A menu that is a window's bar or system
-// menu is detached from the window first, so the window behaves as having none.
+// Destroys `menu` and every live drop-down below it. A window whose bar or system menu is among
+// them is left without one.
 void DestroyMenuTree(Menu& menu);
 
 }  // namespace quenkar::layer

@@ -130,4 +130,10 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable);
 DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check);
 BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
+
+HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert);
+BOOL WINAPI SetMenu(HWND hwnd, HMENU menu);
+HMENU WINAPI GetMenu(HWND hwnd);
+BOOL WINAPI DrawMenuBar(HWND hwnd);
+BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND hwnd, LPTPMPARAMS params);
 }
