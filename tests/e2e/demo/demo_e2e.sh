@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Drives the real demo on a private Xvfb, as a user would: demo_e2e.sh DEMO SCENARIO [openbox]
+# Scenarios: start, close, keyboard, altf4, covered, lost.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=xsession.sh
+source "$here/xsession.sh"
+
+demo=$1
+scenario=$2
+manager=${3:-none}
+TITLE="Wellcome to quenkar windows gui kx wrapper libary"
+BOX_TITLE="Quenkar"
+SHOTS=$XSESSION_DIR
+
+start_xserver 1280x1024x24
+[ "$manager" = openbox ] && start_window_manager
+start_program env QUENKAR_DISPLAY=x11 "$demo"
+FORM=$(find_window "$TITLE" 30) || fail "no window titled \"$TITLE\"; demo said: $(program_log)"
+window_geometry "$FORM"
+FORM_X=$X FORM_Y=$Y
+
+# The layer's classic frame: 4-pixel borders, a 19-pixel caption and a 19-pixel menu bar.
+CLIENT_X=$((FORM_X + 4))
+CLIENT_Y=$((FORM_Y + 42))
+CLIENT_HEIGHT=$((250 - 46))
+
+expected_band_colour() {
+  local band=$1
+  if [ "$band" -eq 0 ]; then echo "#000000"; else printf '#00%02XFF\n' $((256 - band)); fi
+}
+
+# The middle column of the client area holds every band in order.
+bands_painted() {
+  local shot=$SHOTS/bands.png band_height=$(((CLIENT_HEIGHT + 255) / 256)) row colour expected
+  screenshot "$shot"
+  while read -r position colour; do
+    row=${position#*,}
+    expected=$(expected_band_colour $((row / band_height)))
+    if [ "$colour" != "$expected" ]; then
+      echo "client row $row is $colour, band colour $expected" >&2
+      return 1
+    fi
+  done < <(pixels "$shot" "1x${CLIENT_HEIGHT}+$((CLIENT_X + 181))+${CLIENT_Y}")
+}
+
+# The form's pixels, for comparing before and after.
+form_image() {
+  screenshot "$SHOTS/screen.png"
+  convert "$SHOTS/screen.png" -crop "370x250+${FORM_X}+${FORM_Y}" +repage "$1"
+}
+
+same_image() {
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]
+}
+
+form_unchanged() {
+  form_image "$SHOTS/now.png"
+  same_image "$SHOTS/form.png" "$SHOTS/now.png"
+}
+
+click() {
+  xdotool mousemove "$1" "$2" click 1
+}
+
+click_close_box() {
+  click $((FORM_X + 370 - 14)) $((FORM_Y + 13))
+}
+
+# Sets BOX and the centres of its two buttons, Yes then No, in a row at the bottom.
+find_box() {
+  BOX=$(find_window "$BOX_TITLE" 10) || fail "no message box titled \"$BOX_TITLE\""
+  window_geometry "$BOX"
+  local centre=$((X + WIDTH / 2))
+  BUTTON_Y=$((Y + HEIGHT - 27))
+  YES_X=$((centre - 40))
+  NO_X=$((centre + 40))
+}
+
+box_gone() {
+  wait_for 5 window_gone "$BOX_TITLE"
+}
+
+expect_form_kept() {
+  box_gone || fail "the message box is still there after \"$1\""
+  program_ended && fail "the demo ended after \"$1\" (status $(cat "$PROGRAM_STATUS_FILE"))"
+  wait_for 5 form_unchanged || fail "the form changed after \"$1\""
+}
+
+expect_exit_status_1() {
+  local status
+  status=$(program_status 10) || fail "the demo is still running after \"$1\""
+  [ "$status" = 1 ] || fail "the demo ended with status $status after \"$1\", not 1"
+}
+
+wait_for 10 bands_painted || fail "the bands are not painted as expected"
+form_image "$SHOTS/form.png"
+
+case $scenario in
+  start)
+    [ "$WIDTH" = 370 ] && [ "$HEIGHT" = 250 ] || fail "the form is ${WIDTH}x${HEIGHT}, not 370x250"
+    read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+    work=$(xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r wx wy ww wh _ <<<"${work:-0,0,$screen_w,$screen_h}"
+    want_x=$((wx + (ww - 370) / 2)) want_y=$((wy + (wh - 250) / 2))
+    [ "$FORM_X" = "$want_x" ] && [ "$FORM_Y" = "$want_y" ] ||
+      fail "the form is at ($FORM_X, $FORM_Y), not centred at ($want_x, $want_y)"
+    ;;
+  close)
+    click_close_box
+    find_box
+    click "$NO_X" "$BUTTON_Y"
+    expect_form_kept "No"
+    click_close_box
+    find_box
+    click "$YES_X" "$BUTTON_Y"
+    expect_exit_status_1 "Yes"
+    ;;
+  keyboard)
+    click_close_box
+    find_box
+    xdotool key Tab Return  # Tab takes the focus from the default Yes to No
+    expect_form_kept "Tab, Enter"
+    click_close_box
+    find_box
+    xdotool key n
+    expect_form_kept "N"
+    click_close_box
+    find_box
+    xdotool key y
+    expect_exit_status_1 "Y"
+    ;;
+  altf4)
+    xdotool key alt+F4
+    find_box
+    xdotool key n
+    expect_form_kept "Alt+F4, N"
+    xdotool key alt+F4
+    find_box
+    xdotool key Return  # Yes is the default button
+    expect_exit_status_1 "Alt+F4, Enter"
+    ;;
+  covered)
+    xev -geometry 200x150+$((FORM_X + 100))+$((FORM_Y + 60)) -name cover >/dev/null 2>&1 &
+    cover=$!
+    XSESSION_PIDS=("$cover" "${XSESSION_PIDS[@]}")
+    find_window cover 10 >/dev/null || fail "the covering window did not appear"
+    sleep 0.3
+    kill "$cover"
+    wait_for 5 window_gone cover || fail "the covering window did not go away"
+    wait_for 5 form_unchanged || fail "the form is not painted again after being covered"
+    ;;
+  lost)
+    kill "$XVFB_PID"
+    status=$(program_status 10) || fail "the demo did not end when the X server went away"
+    [ "$status" != 0 ] || fail "the demo ended with status 0 when the X server went away"
+    program_log | grep -q "lost the connection to the X server" ||
+      fail "the demo did not say why it ended: $(program_log)"
+    ;;
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac
+echo "PASS: $scenario ($manager)"
