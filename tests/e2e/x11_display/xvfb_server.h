@@ -9,7 +9,8 @@ namespace quenkar::e2e {
 
 class XvfbServer {
  public:
-  XvfbServer();  // name() is empty when Xvfb could not start
+  // `screen` is WIDTHxHEIGHTxDEPTH; name() is empty when Xvfb could not start.
+  explicit XvfbServer(const std::string& screen = "1280x1024x24");
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
