@@ -62,6 +62,20 @@ void SubtractSiblingsAbove(const Window& window, const Window& parent, Region& r
 
 }  // namespace
 
+Window* TopLevelOf(Window& window) {
+  Window* top = &window;
+  while (Window* parent = Parent(*top)) top = parent;
+  return top;
+}
+
+RECT WindowRectInSurface(const Window& window) {
+  return WindowRectInTop(window);
+}
+
+RECT ClientRectInSurface(const Window& window) {
+  return ClientRectInTop(window);
+}
+
 bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
   Window* window = FindWindowObject(dc.hwnd);
   if (!window) return false;

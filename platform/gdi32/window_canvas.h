@@ -9,4 +9,10 @@ namespace quenkar::layer {
 // empty clip: drawing succeeds and changes nothing.
 bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas);
 
+// The window and its top-level window, whose surface holds its pixels.
+Window* TopLevelOf(Window& window);
+// A window's rectangle and client rectangle in the coordinates of its top-level surface.
+RECT WindowRectInSurface(const Window& window);
+RECT ClientRectInSurface(const Window& window);
+
 }  // namespace quenkar::layer

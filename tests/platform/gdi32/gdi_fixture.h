@@ -14,6 +14,7 @@
 #include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
 
 #include "platform/user32/window.h"
+#include "platform/user32/window_lookup.h"
 #include "platform/win32.h"
 
 namespace quenkar::testing {
