@@ -26,8 +26,7 @@ std::shared_ptr<RealizedFont> FontEngine::Realize(const FontDescription& descrip
 
   const auto choice = MatchFontFile(description);
   if (!choice) return nullptr;
-  std::shared_ptr<RealizedFont> font =
-      RealizedFont::Create(OpenFile(*choice), *choice, description, dpi);
+  std::shared_ptr<RealizedFont> font = RealizedFont::Create(OpenFile(*choice), description, dpi);
   if (!font) return nullptr;
   if (fonts_.size() >= kKeptFonts) DropUnused();
   fonts_.emplace(key, font);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/gdi32/text/font_description.h"
+#include "platform/gdi32/text/font_match.h"
 #include "platform/gdi32/text/freetype.h"
 #include "platform/gdi32/text/realized_font.h"
 

@@ -72,12 +72,6 @@ std::optional<FontFileChoice> Match(const char* family, bool bold, bool italic, 
   FontFileChoice choice;
   choice.path = reinterpret_cast<const char*>(file);
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &choice.index);
-  int weight = FC_WEIGHT_REGULAR;
-  int slant = FC_SLANT_ROMAN;
-  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
-  FcPatternGetInteger(match.get(), FC_SLANT, 0, &slant);
-  choice.bold = weight >= FC_WEIGHT_DEMIBOLD;
-  choice.italic = slant != FC_SLANT_ROMAN;
   return choice;
 }
 

@@ -10,9 +10,7 @@ namespace quenkar::layer {
 
 struct FontFileChoice {
   std::string path;
-  int index = 0;        // face within the file
-  bool bold = false;    // the face itself is bold; otherwise bold is synthesised
-  bool italic = false;  // the face itself slants; otherwise the slant is synthesised
+  int index = 0;  // face within the file
 
   bool operator==(const FontFileChoice&) const = default;
 };

@@ -50,7 +50,6 @@ double EmPixels(LONG height, const CellUnits& cell, double unitsPerEm, int dpi) 
 }  // namespace
 
 std::unique_ptr<RealizedFont> RealizedFont::Create(std::shared_ptr<FontFile> file,
-                                                   const FontFileChoice& choice,
                                                    const FontDescription& description, int dpi) {
   if (!file) return nullptr;
   if (dpi <= 0) dpi = 96;
@@ -69,8 +68,9 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(std::shared_ptr<FontFile> fil
 
   font->family_ = face->family_name ? face->family_name : "";
   font->monochrome_ = description.quality == NONANTIALIASED_QUALITY;
-  font->synthBold_ = IsBold(description) && !choice.bold;
-  font->synthItalic_ = description.italic && !choice.italic;
+  // What the face lacks is synthesised (fontconfig's own synthesis hints are not applied here).
+  font->synthBold_ = IsBold(description) && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+  font->synthItalic_ = description.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
   font->boldStrength_ = 64 * std::max(LONG{1}, Round(em / 24));
   for (int b = 0; b < 256; ++b) font->advances_[b] = font->LoadGlyph(static_cast<unsigned char>(b));
 

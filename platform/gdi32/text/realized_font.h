@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/gdi32/text/font_description.h"
-#include "platform/gdi32/text/font_match.h"
 #include "platform/gdi32/text/freetype.h"
 #include "platform/gdi32/text/glyph_cache.h"
 #include "platform/win32/gdi32_text.h"
@@ -27,7 +26,6 @@ class RealizedFont {
  public:
   // Null when the size is unusable (more than 16384 pixels) or FreeType refuses the face.
   static std::unique_ptr<RealizedFont> Create(std::shared_ptr<FontFile> file,
-                                              const FontFileChoice& choice,
                                               const FontDescription& description, int dpi);
   ~RealizedFont();
   RealizedFont(const RealizedFont&) = delete;

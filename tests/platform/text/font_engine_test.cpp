@@ -65,8 +65,6 @@ TEST(FontMatch, WindowsFacesRenderWithTheDejaVuFaceOfTheirClass) {
     ASSERT_TRUE(regular && bold) << c.face;
     EXPECT_EQ(FileName(regular->path), c.file) << c.face;
     EXPECT_EQ(FileName(bold->path), c.boldFile) << c.face;
-    EXPECT_FALSE(regular->bold);
-    EXPECT_TRUE(bold->bold);
   }
 }
 

@@ -1,6 +1,7 @@
 // Glyph runs drawn into raw pixels: colour, blending, clipping and the text lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/region.h"
@@ -165,6 +166,46 @@ TEST_F(GlyphRunTest, Windows1252BytesDrawTheirGlyphs) {
   DrawGlyphRun(*font, {"e"}, {5, 20}, kRed, e.Whole().Rects(), e.Target());
   DrawGlyphRun(*font, {"\xE9"}, {5, 20}, kRed, acute.Whole().Rects(), acute.Target());
   EXPECT_LT(acute.Changed().top, e.Changed().top);  // the accent sits above the e
+}
+
+// The mean column of the ink in row y, or -1.
+double InkColumn(const Canvas& canvas, int y) {
+  double sum = 0;
+  int n = 0;
+  for (int x = 0; x < canvas.width; ++x) {
+    if (canvas.At(x, y) != kWhite) {
+      sum += x;
+      ++n;
+    }
+  }
+  return n ? sum / n : -1;
+}
+
+TEST_F(GlyphRunTest, ItalicSlantsAndBoldThickensWhetherTheFaceHasThemOrNot) {
+  int lastInk = 0;
+  for (int style = 0; style < 3; ++style) {  // regular, bold, italic
+    FontDescription d;
+    d.face = "Tahoma";
+    d.height = -30;
+    d.weight = style == 1 ? FW_BOLD : FW_NORMAL;
+    d.italic = style == 2;
+    auto font = engine_.Realize(d, 96);
+    Canvas canvas;
+    DrawGlyphRun(*font, {"l"}, {20, 35}, kRed, canvas.Whole().Rects(), canvas.Target());
+    const RECT ink = canvas.Changed();
+    const double lean = InkColumn(canvas, ink.top + 1) - InkColumn(canvas, ink.bottom - 2);
+    int count = 0;
+    for (std::uint32_t p : canvas.pixels) count += p != kWhite;
+    if (style == 2) {
+      EXPECT_GT(lean, 2.0);
+    } else {
+      EXPECT_LT(std::abs(lean), 1.0) << style;
+    }
+    if (style == 1) {
+      EXPECT_GT(count, lastInk);
+    }
+    lastInk = count;
+  }
 }
 
 TEST_F(GlyphRunTest, CachedGlyphsMatchFreshRenderings) {
