@@ -19,8 +19,12 @@ constexpr std::uint32_t kWindowEvents =
 constexpr int kWheelNotch = 120;
 constexpr std::size_t kMaxEchoes = 16;
 
+// X windows are 1 to 32767 pixels a side.
 SIZE SizeOf(const RECT& r) {
-  return {std::max<LONG>(r.right - r.left, 1), std::max<LONG>(r.bottom - r.top, 1)};
+  const auto side = [](LONG from, LONG to) {
+    return LONG(std::clamp<long long>((long long)to - from, 1, 32767));
+  };
+  return {side(r.left, r.right), side(r.top, r.bottom)};
 }
 
 bool SameRect(const RECT& a, const RECT& b) {

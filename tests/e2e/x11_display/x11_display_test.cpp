@@ -282,6 +282,31 @@ TEST_P(X11DisplayTest, SurfaceLargerOrSmallerThanTheWindowIsClipped) {
   EXPECT_TRUE(Shows(w, {0, 0, 8, 8}, small.pixels));
 }
 
+TEST_P(X11DisplayTest, RectanglesBeyondWhatXTakesAreClamped) {
+  const RECT cases[] = {{0, 0, 100000, 50}, {-70000, 10, -69990, 20}, {50, 50, 10, 10}};
+  std::uintptr_t handle = 1;
+  for (const RECT& rect : cases) {
+    DisplayWindow w;
+    w.hwnd = FakeHandle(handle++);
+    w.rect = rect;
+    display_->Create(w);
+    display_->Show(w.hwnd, true);
+    display_->Present(w.hwnd, Pattern(64, 64), {0, 0, 64, 64});
+  }
+  Sync();
+  EXPECT_EQ(xcb_connection_has_error(display_->connection().get()), 0);
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(
+      peer_, xcb_get_geometry(peer_, display_->XWindowOf(FakeHandle(1))), nullptr);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->width, 32767);
+  std::free(g);
+  g = xcb_get_geometry_reply(peer_, xcb_get_geometry(peer_, display_->XWindowOf(FakeHandle(3))),
+                             nullptr);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->width, 1);
+  std::free(g);
+}
+
 TEST_P(X11DisplayTest, PointerInputArrivesInScreenCoordinates) {
   Open(1, {100, 100, 300, 250});
   ASSERT_EQ(Xdotool("mousemove 150 120 click 1 click 3 click 4 click 5"), 0);
