@@ -10,6 +10,7 @@
 #include "platform/display/display.h"
 #include "platform/gdi32/gdi_state.h"
 #include "platform/kernel32/kernel_state.h"
+#include "platform/user32/image_state.h"
 #include "platform/user32/menu_state.h"
 #include "platform/user32/queue_state.h"
 #include "platform/user32/window_state.h"
@@ -27,6 +28,7 @@ struct Process {
   MenuState menus;
   GdiState gdi;
   ComctlState comctl;
+  ImageState images;
 };
 
 Process& GetProcess();
