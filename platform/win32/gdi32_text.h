@@ -141,4 +141,6 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size);
 int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face);
 UINT WINAPI SetTextAlign(HDC hdc, UINT align);
 UINT WINAPI GetTextAlign(HDC hdc);
+int WINAPI SetTextCharacterExtra(HDC hdc, int extra);
+int WINAPI GetTextCharacterExtra(HDC hdc);
 }

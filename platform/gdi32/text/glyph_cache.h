@@ -22,7 +22,7 @@ class GlyphCache {
  public:
   // Glyphs of huge fonts are rendered for each use instead of kept, so that a font hundreds of
   // pixels high cannot hold hundreds of megabytes.
-  static bool Keeps(const Glyph& glyph) { return glyph.coverage.size() <= 256 * 1024; }
+  static bool Keeps(const Glyph& glyph) { return glyph.coverage.size() <= 64 * 1024; }
 
   const Glyph* Find(unsigned char byte) const { return glyphs_[byte].get(); }
   const Glyph& Store(unsigned char byte, Glyph glyph);

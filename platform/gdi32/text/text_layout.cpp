@@ -103,6 +103,21 @@ void WrapParagraph(const Resolved& p, const LineBuilder& builder, LONG width,
   } while (begin < n);
 }
 
+// Cuts a line that overflows `width` and ends it with "...", all within the width if it can be.
+void EndWithEllipsis(LaidOutLine& line, const RealizedFont& font, LONG width) {
+  if (line.width <= width) return;
+  const INT dot = font.Advance('.');
+  while (!line.bytes.empty() && line.width + 3 * dot > width) {
+    line.width -= line.advances.back();
+    line.advances.pop_back();
+    line.bytes.pop_back();
+  }
+  std::erase_if(line.mnemonics, [&](int i) { return i >= static_cast<int>(line.bytes.size()); });
+  line.bytes += "...";
+  line.advances.insert(line.advances.end(), 3, dot);
+  line.width += 3 * dot;
+}
+
 }  // namespace
 
 std::vector<LaidOutLine> LayOutText(const RealizedFont& font, std::string_view text, UINT format,
@@ -119,7 +134,7 @@ std::vector<LaidOutLine> LayOutText(const RealizedFont& font, std::string_view t
       end = text.size();
     }
     const Resolved paragraph = ResolvePrefixes(text.substr(start, end - start), prefixes);
-    if (format & DT_WORDBREAK) {
+    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
       WrapParagraph(paragraph, builder, width, lines);
     } else {
       lines.push_back(builder.Make(paragraph, 0, paragraph.bytes.size()));
@@ -128,6 +143,9 @@ std::vector<LaidOutLine> LayOutText(const RealizedFont& font, std::string_view t
     end += (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
     if (end >= text.size()) break;  // a final line break opens no empty line
     start = end;
+  }
+  if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) {
+    for (LaidOutLine& line : lines) EndWithEllipsis(line, font, width);
   }
   return lines;
 }

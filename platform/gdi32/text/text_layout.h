@@ -18,9 +18,11 @@ struct LaidOutLine {
 };
 
 // Lays out `text` for DrawTextA's `format` (DT_SINGLELINE, DT_WORDBREAK, DT_EXPANDTABS,
-// DT_NOPREFIX) in a rectangle `width` pixels wide. A line break (CR LF, CR or LF) ends a line
-// unless DT_SINGLELINE; with DT_WORDBREAK a line also ends before the word that would cross the
-// width, and the spaces at the break are dropped. A word wider than the whole width stays whole.
+// DT_NOPREFIX, DT_END_ELLIPSIS, DT_WORD_ELLIPSIS) in a rectangle `width` pixels wide. A line break
+// (CR LF, CR or LF) ends a line unless DT_SINGLELINE; with DT_WORDBREAK (and not DT_SINGLELINE) a
+// line also ends before the word that would cross the width, and the spaces at the break are
+// dropped. A word wider than the whole width stays whole, unless an ellipsis option cuts it and
+// any other overflowing line to fit with "...".
 std::vector<LaidOutLine> LayOutText(const RealizedFont& font, std::string_view text, UINT format,
                                     LONG width);
 

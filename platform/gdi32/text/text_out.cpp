@@ -1,4 +1,5 @@
-// TextOutA and ExtTextOutA: one line of text at a point, aligned as the DC says.
+// TextOutA and ExtTextOutA: one line of text at a point, aligned and spaced as the DC says.
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,23 @@ UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
   const UINT previous = dc->state.textAlign;
   dc->state.textAlign = align & TA_MASK;
   return previous;
+}
+
+// Both report failure as 0x80000000.
+int WINAPI SetTextCharacterExtra(HDC hdc, int extra) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<int>(0x80000000u));
+  const int previous = dc->state.charExtra;
+  dc->state.charExtra = std::clamp(extra, -kMaxTextWidth, kMaxTextWidth);
+  return previous;
+}
+
+int WINAPI GetTextCharacterExtra(HDC hdc) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<int>(0x80000000u));
+  return dc->state.charExtra;
 }
 
 UINT WINAPI GetTextAlign(HDC hdc) {

@@ -80,6 +80,22 @@ TEST_F(TextLayoutTest, WordBreakWrapsBeforeTheWordThatCrossesTheWidth) {
   }
 }
 
+TEST_F(TextLayoutTest, SingleLineNeverWraps) {
+  EXPECT_EQ(Lay("wwww wwww wwww", DT_SINGLELINE | DT_WORDBREAK, 10).size(), 1u);
+}
+
+TEST_F(TextLayoutTest, EllipsisCutsOverflowingLinesToFit) {
+  const LONG width = font_->TextWidth("Hello...");
+  const auto lines = Lay("Hello, &World", DT_SINGLELINE | DT_END_ELLIPSIS, width);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].bytes, "Hello...");
+  EXPECT_EQ(lines[0].width, width);
+  EXPECT_TRUE(lines[0].mnemonics.empty());  // the marked W was cut off
+  EXPECT_EQ(Lay("Hi", DT_SINGLELINE | DT_END_ELLIPSIS, width)[0].bytes, "Hi");
+  EXPECT_EQ(Lay("Hello, World", DT_SINGLELINE | DT_END_ELLIPSIS, 1)[0].bytes, "...");
+  EXPECT_EQ(Lay("Hello, World", DT_SINGLELINE, width)[0].bytes, "Hello, World");
+}
+
 TEST_F(TextLayoutTest, ExpandedTabsReachTheNextStopOfEightAverageCharacters) {
   const LONG stop = 8 * font_->Metrics().tmAveCharWidth;
   const auto lines = Lay("a\tb\t\tc", DT_EXPANDTABS | DT_SINGLELINE);

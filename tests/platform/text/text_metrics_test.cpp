@@ -124,6 +124,21 @@ TEST(TextExtent, GrowsWithTextAndHeightAndBoldIsNotNarrower) {
   DeleteObject(bold);
 }
 
+TEST(TextExtent, CharacterExtraWidensEveryCharacter) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SIZE plain{};
+  GetTextExtentPoint32A(dc, "abcd", 4, &plain);
+  EXPECT_EQ(SetTextCharacterExtra(dc, 3), 0);
+  EXPECT_EQ(GetTextCharacterExtra(dc), 3);
+  SIZE spaced{};
+  GetTextExtentPoint32A(dc, "abcd", 4, &spaced);
+  EXPECT_EQ(spaced.cx, plain.cx + 4 * 3);
+  EXPECT_EQ(SetTextCharacterExtra(dc, 0), 3);
+  EXPECT_EQ(SetTextCharacterExtra(nullptr, 1), int(0x80000000u));
+  EXPECT_EQ(GetTextCharacterExtra(nullptr), int(0x80000000u));
+  DeleteDC(dc);
+}
+
 TEST(TextExtent, TheSameFontCreatedAgainIsRealisedOnce) {
   std::shared_ptr<layer::RealizedFont> first;
   for (int i = 0; i < 256; ++i) {

@@ -107,6 +107,15 @@ TEST_F(TextOutTest, ExplicitAdvancesSpreadTheText) {
   for (int y = 0; y < kH; ++y) EXPECT_EQ(canvas_.At(35, y), kWhite);
 }
 
+TEST_F(TextOutTest, CharacterExtraSpreadsTheText) {
+  SetBkMode(canvas_.dc(), OPAQUE);
+  SetTextCharacterExtra(canvas_.dc(), 10);
+  ASSERT_TRUE(TextOutA(canvas_.dc(), 5, 5, "abc", 3));
+  EXPECT_EQ(InkBox(canvas_, kW, kH, kWhite).right, 5 + Extent("abc").cx);
+  SetTextCharacterExtra(canvas_.dc(), 0);
+  EXPECT_EQ(Extent("abc").cx + 30, InkBox(canvas_, kW, kH, kWhite).right - 5);
+}
+
 TEST_F(TextOutTest, AlignmentPlacesTheTextAroundThePoint) {
   SetBkMode(canvas_.dc(), OPAQUE);
   const SIZE cell = Extent("Wide");
@@ -254,6 +263,10 @@ TEST(TextOutWindow, DrawsIntoTheClientAreaOfTheWindowSurface) {
     EXPECT_EQ(SurfacePixel(top, 3, y), RGB(0, 0, 0)) << y;  // the frame stays untouched
     EXPECT_EQ(SurfacePixel(top, 116, y), RGB(0, 0, 0)) << y;
   }
+  // What changed waits in the window's damage for the display.
+  const layer::Region& damage = WindowObject(top).damage;
+  EXPECT_TRUE(damage.Contains({4, 4}));
+  EXPECT_TRUE(damage.Contains({115, 4}));
   ReleaseDC(top, dc);
 }
 
