@@ -83,6 +83,15 @@ bool FastCopy(Canvas& dst, const BlitSource& src, const RECT& target, POINT delt
   RECT damage{0, 0, 0, 0};
   ForEachPiece(dst, Intersection(target, fromClip), [&](const RECT& piece) {
     const int width = piece.right - piece.left;
+    Grow(damage, piece);
+    // Whole rows of equally wide surfaces are one block: a single large copy streams faster.
+    if (table == kSrcCopy && !same && piece.left == 0 && width == dst.surface->width &&
+        width == src.surface->width && delta.x == 0) {
+      std::memcpy(
+          dst.surface->Row(piece.top), src.surface->Row(piece.top + delta.y),
+          std::size_t(width) * std::size_t(piece.bottom - piece.top) * sizeof(std::uint32_t));
+      return;
+    }
     const bool upward = same && delta.y < 0;  // reading rows above: go bottom-up
     for (int k = 0; k < piece.bottom - piece.top; ++k) {
       const int y = upward ? piece.bottom - 1 - k : piece.top + k;
@@ -103,7 +112,6 @@ bool FastCopy(Canvas& dst, const BlitSource& src, const RECT& target, POINT delt
           break;
       }
     }
-    Grow(damage, piece);
   });
   AddDamage(dst, damage);
   return true;

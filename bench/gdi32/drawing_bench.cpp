@@ -1,0 +1,106 @@
+// Software drawing against the plain memory operations it should keep up with.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/win32.h"
+
+namespace {
+
+constexpr int kWidth = 3840, kHeight = 2160;
+constexpr std::size_t kPixels = std::size_t(kWidth) * kHeight;
+
+// A memory DC with a colour bitmap of the given size selected.
+struct MemoryDC {
+  MemoryDC(int w, int h) {
+    dc = CreateCompatibleDC(nullptr);
+    bitmap = CreateBitmap(w, h, 1, 32, nullptr);
+    old = SelectObject(dc, bitmap);
+  }
+  ~MemoryDC() {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ old;
+};
+
+void FillRect4K(benchmark::State& state) {
+  quenkar::testing::ResetLayer();
+  MemoryDC target(kWidth, kHeight);
+  HBRUSH brush = CreateSolidBrush(RGB(12, 34, 56));
+  const RECT all{0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    FillRect(target.dc, &all, brush);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels * 4));
+  DeleteObject(brush);
+}
+BENCHMARK(FillRect4K)->Unit(benchmark::kMillisecond);
+
+void PlainFill4K(benchmark::State& state) {
+  std::vector<std::uint32_t> pixels(kPixels);
+  std::uint32_t value = 0x00383822;
+  for (auto _ : state) {
+    std::uint32_t* p = pixels.data();
+    for (std::size_t i = 0; i < kPixels; ++i) p[i] = value;
+    benchmark::DoNotOptimize(p);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels * 4));
+}
+BENCHMARK(PlainFill4K)->Unit(benchmark::kMillisecond);
+
+void BitBltSrcCopy4K(benchmark::State& state) {
+  quenkar::testing::ResetLayer();
+  MemoryDC source(kWidth, kHeight), target(kWidth, kHeight);
+  PatBlt(source.dc, 0, 0, kWidth, kHeight, WHITENESS);
+  for (auto _ : state) {
+    BitBlt(target.dc, 0, 0, kWidth, kHeight, source.dc, 0, 0, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels * 4));
+}
+BENCHMARK(BitBltSrcCopy4K)->Unit(benchmark::kMillisecond);
+
+void Memcpy4K(benchmark::State& state) {
+  std::vector<std::uint32_t> from(kPixels, 0xFFFFFFFF), to(kPixels);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kPixels * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels * 4));
+}
+BENCHMARK(Memcpy4K)->Unit(benchmark::kMillisecond);
+
+void GetPixelMemoryDC(benchmark::State& state) {
+  quenkar::testing::ResetLayer();
+  MemoryDC target(256, 256);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GetPixel(target.dc, i & 255, (i >> 8) & 255));
+    ++i;
+  }
+}
+BENCHMARK(GetPixelMemoryDC);
+
+void SetPixelMemoryDC(benchmark::State& state) {
+  quenkar::testing::ResetLayer();
+  MemoryDC target(256, 256);
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SetPixel(target.dc, i & 255, (i >> 8) & 255, COLORREF(i)));
+    ++i;
+  }
+}
+BENCHMARK(SetPixelMemoryDC);
+
+}  // namespace
