@@ -16,12 +16,12 @@ namespace quenkar::layer {
 namespace {
 
 constexpr double kMaxEmPixels = 16384;
+constexpr FT_Fixed kItalicShear = 0x0366A;  // about 12 degrees, the usual synthetic slant
 
 // Halves away from zero, as GDI rounds.
 LONG Round(double v) {
   return static_cast<LONG>(std::lround(v));
 }
-constexpr FT_Fixed kItalicShear = 0x0366A;  // about 12 degrees, the usual synthetic slant
 
 // The face's Windows ascent and descent in font units: what a Windows font cell is made of.
 struct CellUnits {
@@ -72,7 +72,8 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(std::shared_ptr<FontFile> fil
   font->synthBold_ = IsBold(description) && !(face->style_flags & FT_STYLE_FLAG_BOLD);
   font->synthItalic_ = description.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
   font->boldStrength_ = 64 * std::max(LONG{1}, Round(em / 24));
-  for (int b = 0; b < 256; ++b) font->advances_[b] = font->LoadGlyph(static_cast<unsigned char>(b));
+  for (int b = 0; b < 256; ++b)
+    font->advances_[b] = font->LoadGlyph(static_cast<unsigned char>(b)).value_or(0);
 
   LONG ascent = 0;
   LONG descent = 0;
@@ -151,14 +152,16 @@ void RealizedFont::ComputeMetrics(double em, LONG ascent, LONG descent, int dpi)
       -static_cast<int>(std::clamp(Round(strikeTop), LONG{1}, std::max(LONG{1}, ascent)));
 }
 
-LONG RealizedFont::LoadGlyph(unsigned char byte) const {
+std::optional<LONG> RealizedFont::LoadGlyph(unsigned char byte) const {
   FT_Face face = file_->Face();
   FT_Activate_Size(size_);
   const FT_Int32 flags =
       FT_LOAD_NO_BITMAP | (monochrome_ ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
   // Bytes without a glyph use the face's default glyph.
   const FT_UInt index = FT_Get_Char_Index(face, Cp1252ToUnicode(byte));
-  if (FT_Load_Glyph(face, index, flags) != 0 && FT_Load_Glyph(face, 0, flags) != 0) return 0;
+  if (FT_Load_Glyph(face, index, flags) != 0 && FT_Load_Glyph(face, 0, flags) != 0) {
+    return std::nullopt;
+  }
   FT_GlyphSlot slot = face->glyph;
   FT_Pos advance = slot->advance.x;
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -176,7 +179,7 @@ LONG RealizedFont::LoadGlyph(unsigned char byte) const {
 
 Glyph RealizedFont::RenderGlyph(unsigned char byte) const {
   Glyph glyph;
-  LoadGlyph(byte);
+  if (!LoadGlyph(byte)) return glyph;
   FT_GlyphSlot slot = file_->Face()->glyph;
   if (FT_Render_Glyph(slot, monochrome_ ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) {
     return glyph;

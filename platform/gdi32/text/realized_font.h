@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/gdi32/text/font_description.h"
@@ -50,8 +51,8 @@ class RealizedFont {
  private:
   RealizedFont(std::shared_ptr<FontFile> file, FT_Size size, const FontDescription& description);
   // Loads the (hinted, synthesised) outline of `byte` into the face's glyph slot; returns the
-  // advance in pixels.
-  LONG LoadGlyph(unsigned char byte) const;
+  // advance in pixels, or nothing when the face has no usable glyph at all.
+  std::optional<LONG> LoadGlyph(unsigned char byte) const;
   void ComputeMetrics(double em, LONG ascent, LONG descent, int dpi);
 
   std::shared_ptr<FontFile> file_;

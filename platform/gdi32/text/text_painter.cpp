@@ -100,7 +100,8 @@ void TextPainter::DrawRun(const GlyphRun& run, LONG x, LONG top) {
   const RECT cell{std::min(x, x + width), top, std::max(x, x + width), top + m.tmHeight};
   if (dc_->state.bkMode == OPAQUE) FillBackground(cell);
   const RECT surfaceCell = ToSurface(cell);
-  DrawGlyphRun(*font_, run, {surfaceCell.left, surfaceCell.top + m.tmAscent},
+  const LONG pen = ClampCoordinate(x) + canvas_.origin.x;  // explicit advances may run leftwards
+  DrawGlyphRun(*font_, run, {pen, surfaceCell.top + m.tmAscent},
                ColorToPixel(dc_->state.textColor, canvas_.monochrome), clip_, target_,
                canvas_.monochrome);
   // Glyphs may reach past their cell (slants, accents, overhangs).

@@ -105,6 +105,16 @@ TEST_F(TextOutTest, ExplicitAdvancesSpreadTheText) {
   const RECT ink = InkBox(canvas_, kW, kH, kWhite);
   EXPECT_GE(ink.right, 65);
   for (int y = 0; y < kH; ++y) EXPECT_EQ(canvas_.At(35, y), kWhite);
+
+  // Negative advances run leftwards from the point.
+  canvas_.Fill(kWhite);
+  const INT back[] = {-60, -60};
+  ASSERT_TRUE(ExtTextOutA(canvas_.dc(), 130, 5, 0, nullptr, "II", 2, back));
+  const RECT leftwards = InkBox(canvas_, kW, kH, kWhite);
+  EXPECT_GE(leftwards.left, 70);
+  EXPECT_LT(leftwards.left, 75);
+  EXPECT_LT(leftwards.right, 140);
+  EXPECT_GT(leftwards.right, 130);
 }
 
 TEST_F(TextOutTest, CharacterExtraSpreadsTheText) {
