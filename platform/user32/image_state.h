@@ -10,15 +10,20 @@
 
 namespace quenkar::layer {
 
-// A resource image loaded with LR_SHARED: the same (module, type, name) gives the same handle.
+// A resource image loaded with LR_SHARED: the same module, type, name and requested size give
+// the same handle.
 struct SharedImageKey {
   HINSTANCE module = nullptr;
   UINT type = 0;
   WORD id = 0;
   std::string name;
+  int cx = 0;
+  int cy = 0;
+  bool defaultSize = false;
 
   friend bool operator<(const SharedImageKey& a, const SharedImageKey& b) {
-    return std::tie(a.module, a.type, a.id, a.name) < std::tie(b.module, b.type, b.id, b.name);
+    return std::tie(a.module, a.type, a.id, a.name, a.cx, a.cy, a.defaultSize) <
+           std::tie(b.module, b.type, b.id, b.name, b.cx, b.cy, b.defaultSize);
   }
 };
 

@@ -49,7 +49,8 @@ void MarkShared(HANDLE image, UINT type) {
 HANDLE LoadShared(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
   auto key = ParseResourceKey(name);
   if (!key) return nullptr;
-  const SharedImageKey shared{module, type, key->id, key->name};
+  const SharedImageKey shared{
+      module, type, key->id, key->name, cx, cy, (flags & LR_DEFAULTSIZE) != 0};
   auto& cache = GetProcess().images.shared;
   if (auto found = cache.find(shared); found != cache.end() && StillAlive(found->second, type))
     return found->second;
