@@ -228,6 +228,49 @@ TEST(ImagesLoad, CursorFilesCarryTheirHotSpot) {
   }
 }
 
+TEST(ImagesLoad, IconFlagsRecolourAndMonochrome) {
+  ScratchFolder folder;
+  // 2 x 2 at 4 bpp; the bottom-left pixel (the first in the data) uses entry 1.
+  std::vector<std::uint32_t> palette(16, 0);
+  palette[1] = 0xFF0000;
+  palette[2] = 0x00FF00;
+  const Bytes dib = IconDib(
+      2, 2, 4, palette, [](int x, int y) { return y == 1 && x == 0 ? 1u : 2u; },
+      [](int, int) { return false; });
+  const std::string path = folder.Write("four.ico", IconFile(1, {{dib, 2, 2}}));
+  HICON icon = static_cast<HICON>(
+      LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_LOADTRANSPARENT));
+  ASSERT_NE(icon, nullptr);
+  DrawTarget target(2, 2, RGB(1, 2, 3));
+  ASSERT_TRUE(DrawIconEx(target.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
+  EXPECT_EQ(target.At(0, 1), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(target.At(1, 1), RGB(0, 255, 0));
+  DestroyIcon(icon);
+
+  HICON mono = static_cast<HICON>(
+      LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_MONOCHROME));
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(mono, &info));
+  EXPECT_EQ(info.hbmColor, nullptr);
+  EXPECT_EQ(BitmapInfo(info.hbmMask).bmHeight, 4);
+  DeleteObject(info.hbmMask);
+  DestroyIcon(mono);
+}
+
+TEST(ImagesLoad, PngIconFromAFileBlendsItsAlpha) {
+  ScratchFolder folder;
+  const Bytes png = image_files::PngStream(2, 1, {0xFFFF0000, 0x80FFFFFF});
+  const std::string path = folder.Write("alpha.ico", IconFile(1, {{png, 2, 1}}));
+  HICON icon =
+      static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+  ASSERT_NE(icon, nullptr);
+  DrawTarget target(2, 1, RGB(0, 0, 0));
+  ASSERT_TRUE(DrawIconEx(target.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
+  EXPECT_EQ(target.At(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(target.At(1, 0), RGB(128, 128, 128));
+  DestroyIcon(icon);
+}
+
 // A group directory naming RT_ICON (or RT_CURSOR) entries by identifier.
 Bytes GroupDirectory(bool icon, const std::vector<std::pair<int, WORD>>& sizesAndIds) {
   image_files::ByteWriter out;
