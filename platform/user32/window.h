@@ -47,7 +47,12 @@ struct Window : HandleObject {
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
 
-  // Painting state, in client coordinates.
+  // Painting state. `updateRegion` is the invalid part of the client area in client
+  // coordinates, already clipped to it; it stays empty while the window or an ancestor is
+  // hidden or the window is minimised. A WM_PAINT is due for this window exactly when
+  // `updateRegion` is not empty or `internalPaint` is set (RedrawWindow's RDW_INTERNALPAINT);
+  // BeginPaint clears all four. `erasePending` asks BeginPaint for WM_ERASEBKGND and
+  // `framePending` for WM_NCPAINT.
   Region updateRegion;
   bool erasePending = false;
   bool framePending = false;
@@ -57,12 +62,17 @@ struct Window : HandleObject {
   BYTE layeredAlpha = 255;
   COLORREF layeredColorKey = 0;
   DWORD layeredFlags = 0;
+  bool layeredAttributesSet = false;
 
   // Lifetime state.
   bool beingDestroyed = false;
   bool destroyed = false;
   bool sizeMessagesPending = false;
   bool inNcDestroy = false;
+  bool hiddenWithOwner = false;  // hidden by its owner's minimise, shown again on restore
+  // While WM_WINDOWPOSCHANGED is being sent: what its default processing reports.
+  bool clientMovedReport = false;
+  bool clientSizedReport = false;
   DWORD threadId = 0;
 
   // Top-level windows own the pixels of their window rectangle; children draw into them.

@@ -21,6 +21,7 @@ struct WindowClass {
   HCURSOR cursor = nullptr;
   HBRUSH background = nullptr;
   std::string menuName;
+  ULONG_PTR menuResource = 0;        // a MAKEINTRESOURCE menu name, when not a string
   std::vector<unsigned char> extra;  // class extra bytes
   int windowCount = 0;
 };

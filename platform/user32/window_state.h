@@ -15,6 +15,10 @@ struct WindowState {
   HWND focus = nullptr;
   HWND active = nullptr;
   HWND capture = nullptr;
+  HWND desktop = nullptr;  // made on first use
+  ATOM nextAtom = 0xC000;
+  int cascadeStep = 0;  // next default position for CW_USEDEFAULT
+  bool predefinedClassesRegistered = false;
 };
 
 }  // namespace quenkar::layer

@@ -1,0 +1,23 @@
+// Activation and focus moves the layer makes on its own (showing, hiding, destroying).
+#pragma once
+
+#include "platform/win32/base.h"
+
+namespace quenkar::layer {
+
+// Moves activation to the top-level window `target` (or to none) with the messages of the
+// activation sequence. `raise` brings the target to the top of the z-order first.
+void Activate(HWND target, bool clickActivate, bool raise);
+
+// `leaving` (hidden, minimised or being destroyed) gives up activation: to its owner when that
+// can take it, else to the topmost visible, enabled top-level window. When there is none,
+// activation ends, unless `keepWhenAlone` (a minimised window stays active without focus).
+void PassActivationOn(HWND leaving, bool keepWhenAlone);
+
+// SetFocus without the journal entry.
+HWND SetFocusInternal(HWND hwnd);
+
+// When the focus lies in the subtree of `root`: WM_KILLFOCUS (NULL) to it, no focus afterwards.
+void RemoveFocusFrom(HWND root);
+
+}  // namespace quenkar::layer

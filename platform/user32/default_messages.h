@@ -1,0 +1,14 @@
+// The parts of DefWindowProcA that need more than a few lines, one family a file.
+#pragma once
+
+#include "platform/user32/window.h"
+
+namespace quenkar::layer {
+
+LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam);
+LRESULT DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos);
+LRESULT DefaultWindowPosChanged(HWND hwnd);
+LRESULT DefaultShowWindow(HWND hwnd, WPARAM shown, LPARAM status);
+LRESULT DefaultNonClientDoubleClick(HWND hwnd, WPARAM hitTest, LPARAM screenPoint);
+
+}  // namespace quenkar::layer

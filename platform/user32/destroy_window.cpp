@@ -1,0 +1,128 @@
+// DestroyWindow: hide, destroy the owned windows, WM_DESTROY from the window down, release
+// capture and focus, WM_NCDESTROY from the deepest descendant up, then free every window so
+// that its handle stays dead.
+#include <algorithm>
+
+#include "platform/core/call_trace.h"
+#include "platform/user32/activation.h"
+#include "platform/user32/parent_notify.h"
+#include "platform/user32/window_calls.h"
+#include "platform/user32/window_display.h"
+#include "platform/user32/window_tree.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+void Hide(HWND hwnd) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window || !(window->style & WS_VISIBLE)) return;
+  if (IsTopLevel(*window)) {
+    SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+  } else {
+    ShowWindowInternal(hwnd, SW_HIDE);
+  }
+}
+
+void DestroyOwnedWindows(HWND owner) {
+  const std::vector<HWND> snapshot = GetProcess().windows.topLevel;
+  for (HWND hwnd : snapshot) {
+    const Window* window = FindWindowObject(hwnd);
+    if (window && window->owner == owner && !window->beingDestroyed) DestroyWindowInternal(hwnd);
+  }
+}
+
+void ReleaseCaptureAndFocus(HWND hwnd) {
+  WindowState& state = GetProcess().windows;
+  if (state.capture && IsSelfOrDescendant(FindWindowObject(state.capture), hwnd)) {
+    const HWND capture = state.capture;
+    state.capture = nullptr;
+    SendMessageA(capture, WM_CAPTURECHANGED, 0, 0);
+  }
+  if (state.focus && IsSelfOrDescendant(FindWindowObject(state.focus), hwnd)) {
+    const Window* window = FindWindowObject(hwnd);
+    const Window* parent = window ? FindWindowObject(window->parent) : nullptr;
+    if (parent && !parent->beingDestroyed) {
+      SetFocusInternal(parent->handle);
+    } else {
+      RemoveFocusFrom(hwnd);
+    }
+  }
+  if (state.active == hwnd) PassActivationOn(hwnd, false);
+}
+
+void RemovePostedMessages(const std::vector<HWND>& windows) {
+  auto& posted = GetProcess().queue.posted;
+  posted.erase(std::remove_if(posted.begin(), posted.end(),
+                              [&](const MSG& msg) {
+                                return msg.hwnd && std::find(windows.begin(), windows.end(),
+                                                             msg.hwnd) != windows.end();
+                              }),
+               posted.end());
+}
+
+void Unlink(Window& window) {
+  std::vector<HWND>& siblings = SiblingList(window);
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
+  for (HWND hwnd : GetProcess().windows.topLevel) {
+    if (Window* owned = FindWindowObject(hwnd); owned && owned->owner == window.handle)
+      owned->owner = nullptr;
+  }
+  WindowState& state = GetProcess().windows;
+  if (state.focus == window.handle) state.focus = nullptr;
+  if (state.active == window.handle) state.active = nullptr;
+  if (state.capture == window.handle) state.capture = nullptr;
+}
+
+void Free(HWND hwnd) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window) return;
+  DetachFromDisplay(*window);
+  Unlink(*window);
+  --window->windowClass->windowCount;
+  GetProcess().handles.Remove(HandleValue(hwnd));
+}
+
+}  // namespace
+
+BOOL DestroyWindowInternal(HWND hwnd) {
+  Window* window = ValidWindow(hwnd);
+  if (!window) return FALSE;
+  if (hwnd == GetProcess().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
+  if (window->beingDestroyed) return FALSE;
+  for (HWND member : SubtreePreOrder(hwnd)) FindWindowObject(member)->beingDestroyed = true;
+
+  SendParentNotify(*window, WM_DESTROY);
+  Hide(hwnd);
+  DestroyOwnedWindows(hwnd);
+
+  for (HWND member : SubtreePreOrder(hwnd)) {
+    if (FindWindowObject(member)) SendMessageA(member, WM_DESTROY, 0, 0);
+  }
+  ReleaseCaptureAndFocus(hwnd);
+
+  const std::vector<HWND> members = SubtreePostOrder(hwnd);
+  RemovePostedMessages(members);
+  for (HWND member : members) {
+    Window* target = FindWindowObject(member);
+    if (!target) continue;
+    target->inNcDestroy = true;
+    SendMessageA(member, WM_NCDESTROY, 0, 0);
+    if ((target = FindWindowObject(member))) target->destroyed = true;
+  }
+  for (HWND member : SubtreePostOrder(hwnd)) Free(member);
+  return TRUE;
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+BOOL WINAPI DestroyWindow(HWND hWnd) {
+  TraceCall(hWnd, "DestroyWindow", hWnd);
+  return DestroyWindowInternal(hWnd);
+}
+}

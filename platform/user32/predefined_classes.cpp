@@ -1,0 +1,31 @@
+// The standard window classes of the layer, registered on first class lookup so that every
+// program, and every test after a reset, finds them by name. Each control adds its
+// registration function to the list.
+#include "platform/user32/class_lookup.h"
+#include "platform/user32/desktop_window.h"
+
+#include "platform/core/process.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+void RegisterDesktopClass() {
+  DesktopWindow();
+}
+
+using Registration = void (*)();
+constexpr Registration kPredefinedClasses[] = {
+    RegisterDesktopClass,
+};
+
+}  // namespace
+
+void EnsurePredefinedClasses() {
+  WindowState& state = GetProcess().windows;
+  if (state.predefinedClassesRegistered) return;
+  state.predefinedClassesRegistered = true;
+  for (Registration registration : kPredefinedClasses) registration();
+}
+
+}  // namespace quenkar::layer

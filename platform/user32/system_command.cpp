@@ -1,0 +1,41 @@
+// Default processing of WM_SYSCOMMAND and of the caption double-click that produces one.
+#include "platform/user32/default_messages.h"
+#include "platform/user32/window_calls.h"
+#include "platform/user32/window_lookup.h"
+
+namespace quenkar::layer {
+
+LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM) {
+  switch (command & 0xFFF0) {
+    case SC_CLOSE:
+      SendMessageA(hwnd, WM_CLOSE, 0, 0);
+      break;
+    case SC_MINIMIZE:
+      ShowWindowInternal(hwnd, SW_MINIMIZE);
+      break;
+    case SC_MAXIMIZE:
+      ShowWindowInternal(hwnd, SW_SHOWMAXIMIZED);
+      break;
+    case SC_RESTORE:
+      ShowWindowInternal(hwnd, SW_RESTORE);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+LRESULT DefaultNonClientDoubleClick(HWND hwnd, WPARAM hitTest, LPARAM screenPoint) {
+  const Window* window = FindWindowObject(hwnd);
+  if (!window) return 0;
+  if (hitTest == HTCAPTION && (window->style & WS_MAXIMIZEBOX)) {
+    const bool zoomedOrIconic = window->style & (WS_MAXIMIZE | WS_MINIMIZE);
+    SendMessageA(hwnd, WM_SYSCOMMAND, (zoomedOrIconic ? SC_RESTORE : SC_MAXIMIZE) + HTCAPTION,
+                 screenPoint);
+  } else if (hitTest == HTSYSMENU) {
+    SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, screenPoint);
+  }
+  return 0;
+}
+
+}  // namespace quenkar::layer
