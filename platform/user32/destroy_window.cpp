@@ -5,6 +5,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/user32/activation.h"
+#include "platform/user32/menu_lifetime.h"
 #include "platform/user32/parent_notify.h"
 #include "platform/user32/window_calls.h"
 #include "platform/user32/window_display.h"
@@ -104,6 +105,9 @@ BOOL DestroyWindowInternal(HWND hwnd) {
 
   const std::vector<HWND> members = SubtreePostOrder(hwnd);
   RemovePostedMessages(members);
+  for (HWND member : members) {
+    if (Window* target = FindWindowObject(member)) DestroyWindowMenus(*target);
+  }
   for (HWND member : members) {
     Window* target = FindWindowObject(member);
     if (!target) continue;

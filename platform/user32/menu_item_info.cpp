@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/core/call_trace.h"
 #include "platform/user32/menu_lookup.h"
 
 namespace quenkar::layer {
@@ -106,6 +107,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
+  TraceCall(nullptr, "InsertMenuItemA", menu, item, byPosition, info);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
   if (!ValidInfo(info)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
@@ -121,6 +123,7 @@ BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMI
 }
 
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
+  TraceCall(nullptr, "SetMenuItemInfoA", menu, item, byPosition, info);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
   if (!ValidInfo(info)) return Fail(ERROR_INVALID_PARAMETER, FALSE);

@@ -1,4 +1,5 @@
 // EnableMenuItem, CheckMenuItem and CheckMenuRadioItem.
+#include "platform/core/call_trace.h"
 #include "platform/user32/menu_lookup.h"
 
 using namespace quenkar::layer;
@@ -22,6 +23,7 @@ extern "C" {
 
 // Only the two disabled bits of `enable` count; MF_POPUP and the rest are ignored.
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) {
+  TraceCall(nullptr, "EnableMenuItem", menu, idEnableItem, enable);
   const ItemRef found = FindForFlags(menu, idEnableItem, enable);
   if (!found) return static_cast<BOOL>(kNotFound);
   UINT& state = found.Item().state;
@@ -31,6 +33,7 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) {
 }
 
 DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) {
+  TraceCall(nullptr, "CheckMenuItem", menu, idCheckItem, check);
   const ItemRef found = FindForFlags(menu, idCheckItem, check);
   if (!found) return kNotFound;
   UINT& state = found.Item().state;
@@ -40,6 +43,7 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) {
 }
 
 BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
+  TraceCall(nullptr, "CheckMenuRadioItem", menu, first, last, check, flags);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
   const bool byPosition = (flags & MF_BYPOSITION) != 0;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/call_trace.h"
 #include "platform/user32/window_lookup.h"
 
 namespace quenkar::layer {
@@ -48,6 +49,16 @@ void DestroyMenuTree(Menu& root) {
   for (HMENU handle : doomed) handles.Remove(HandleValue(handle));
 }
 
+void DestroyWindowMenus(Window& window) {
+  const HMENU system = window.systemMenu;
+  if (!(window.style & WS_CHILD)) {
+    if (Menu* bar = FindMenuObject(window.menu)) DestroyMenuTree(*bar);
+  }
+  if (Menu* copy = FindMenuObject(system)) DestroyMenuTree(*copy);
+  window.menu = nullptr;
+  window.systemMenu = nullptr;
+}
+
 }  // namespace quenkar::layer
 
 using namespace quenkar::layer;
@@ -55,16 +66,19 @@ using namespace quenkar::layer;
 extern "C" {
 
 HMENU WINAPI CreateMenu() {
+  TraceCall(nullptr, "CreateMenu");
   Menu* menu = NewMenu(false);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
 }
 
 HMENU WINAPI CreatePopupMenu() {
+  TraceCall(nullptr, "CreatePopupMenu");
   Menu* menu = NewMenu(true);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
 }
 
 BOOL WINAPI DestroyMenu(HMENU menu) {
+  TraceCall(nullptr, "DestroyMenu", menu);
   Menu* object = ValidMenu(menu);
   if (!object) return FALSE;
   DestroyMenuTree(*object);

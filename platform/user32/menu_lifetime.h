@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/user32/menu.h"
+#include "platform/user32/window.h"
 
 namespace quenkar::layer {
 
@@ -11,5 +12,9 @@ Menu* NewMenu(bool popup);
 // Destroys `menu` and every live drop-down below it. A window whose bar or system menu is among
 // them is left without one.
 void DestroyMenuTree(Menu& menu);
+
+// What DestroyWindow does with a window's menus: its bar (unless it is a child) and its system
+// menu copy are destroyed with all their drop-downs.
+void DestroyWindowMenus(Window& window);
 
 }  // namespace quenkar::layer

@@ -1,6 +1,7 @@
 // RemoveMenu and DeleteMenu: taking an item out, with or without its drop-down.
 #include <optional>
 
+#include "platform/core/call_trace.h"
 #include "platform/user32/menu_lifetime.h"
 #include "platform/user32/menu_lookup.h"
 
@@ -25,10 +26,12 @@ std::optional<HMENU> TakeItem(HMENU menu, UINT position, UINT flags) {
 extern "C" {
 
 BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags) {
+  TraceCall(nullptr, "RemoveMenu", menu, position, flags);
   return TakeItem(menu, position, flags).has_value();
 }
 
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags) {
+  TraceCall(nullptr, "DeleteMenu", menu, position, flags);
   const std::optional<HMENU> sub = TakeItem(menu, position, flags);
   if (!sub) return FALSE;
   if (Menu* object = FindMenuObject(*sub)) DestroyMenuTree(*object);

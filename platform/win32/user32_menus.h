@@ -3,6 +3,8 @@
 
 #include "platform/win32/base.h"
 
+#define ERROR_CHILD_WINDOW_MENU 1436L
+
 struct MENUITEMINFOA {
   UINT cbSize;
   UINT fMask;

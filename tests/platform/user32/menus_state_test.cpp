@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
 #include "platform/win32.h"
 #include "tests/platform/user32/menus_fixture.h"
 
@@ -153,6 +157,23 @@ TEST(Menus, DestroyingAVeryDeepChainNeitherRecursesNorLeaks) {
   EXPECT_EQ(GetMenuState(root, 999, MF_BYCOMMAND), 0xFFFFFFFFu);  // walks the whole chain
   ASSERT_TRUE(DestroyMenu(root));
   EXPECT_FALSE(IsMenu(last));
+}
+
+TEST_F(MenuTree, ChangingCallsAreTracedAndQueriesAreNot) {
+  testing::StartJournal();
+  CheckMenuItem(bar, 11, MF_CHECKED);
+  GetMenuState(bar, 11, MF_BYCOMMAND);
+  EnableMenuItem(bar, 2, MF_GRAYED);
+  DeleteMenu(bar, 1, MF_BYPOSITION);
+  testing::StopJournal();
+  std::vector<std::string> calls;
+  for (const auto& entry : testing::JournalEntries()) {
+    if (entry.kind == layer::JournalEntry::Kind::Call) {
+      calls.push_back(entry.call.substr(0, entry.call.find('(')));
+    }
+  }
+  const std::vector<std::string> expected = {"CheckMenuItem", "EnableMenuItem", "DeleteMenu"};
+  EXPECT_EQ(calls, expected);
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+// The "MDIClient" window class.
+#pragma once
+
+namespace quenkar::layer {
+
+void RegisterMdiClientClass();
+
+}  // namespace quenkar::layer
