@@ -1,6 +1,7 @@
 // The standard window classes of the layer, registered on first class lookup so that every
 // program, and every test after a reset, finds them by name. Each control adds its
 // registration function to the list.
+#include "platform/comctl32/mdi_client.h"
 #include "platform/user32/class_lookup.h"
 #include "platform/user32/desktop_window.h"
 
@@ -17,6 +18,7 @@ void RegisterDesktopClass() {
 using Registration = void (*)();
 constexpr Registration kPredefinedClasses[] = {
     RegisterDesktopClass,
+    RegisterMdiClientClass,
 };
 
 }  // namespace
