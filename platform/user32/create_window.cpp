@@ -12,6 +12,7 @@
 #include "platform/user32/window_display.h"
 #include "platform/user32/window_tree.h"
 #include "platform/user32/z_order.h"
+#include "platform/win32/kernel32.h"
 #include "platform/win32/user32_system.h"
 
 namespace quenkar::layer {
@@ -76,6 +77,7 @@ Window* AllocateWindow(WindowClass& windowClass, DWORD exStyle, DWORD style, con
     window->menu = menu;
   }
   window->instance = instance;
+  window->threadId = GetCurrentThreadId();
   window->windowRect = window->normalRect = rect;
   window->clientRect = rect;
   window->extraBytes.assign(static_cast<std::size_t>(windowClass.windowExtraBytes), 0);

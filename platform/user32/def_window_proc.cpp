@@ -159,6 +159,20 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       return GetText(*window, wParam, lParam);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(window->text.size());
+    case WM_ERASEBKGND:
+      return DefaultEraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT:
+      return DefaultPaint(hWnd);
+    case WM_SETCURSOR:
+      return DefaultSetCursor(hWnd, reinterpret_cast<HWND>(wParam), lParam);
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      return DefaultControlColor(Msg, reinterpret_cast<HDC>(wParam));
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION:
       return TRUE;

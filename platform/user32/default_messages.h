@@ -12,3 +12,12 @@ LRESULT DefaultShowWindow(HWND hwnd, WPARAM shown, LPARAM status);
 LRESULT DefaultNonClientDoubleClick(HWND hwnd, WPARAM hitTest, LPARAM screenPoint);
 
 }  // namespace quenkar::layer
+
+namespace quenkar::layer {
+
+LRESULT DefaultEraseBackground(HWND hwnd, HDC hdc);
+LRESULT DefaultPaint(HWND hwnd);
+LRESULT DefaultControlColor(UINT message, HDC hdc);
+LRESULT DefaultSetCursor(HWND hwnd, HWND under, LPARAM lParam);
+
+}  // namespace quenkar::layer

@@ -1,5 +1,6 @@
 // InvalidateRect, ValidateRect and GetUpdateRect over the update-region bookkeeping.
 #include "platform/core/call_trace.h"
+#include "platform/user32/erase_background.h"
 #include "platform/user32/update_region.h"
 #include "platform/user32/window_lookup.h"
 
@@ -51,8 +52,10 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
   return TRUE;
 }
 
-BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL) {
-  const Window* window = ValidWindow(hWnd);
+BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+  if (!ValidWindow(hWnd)) return FALSE;
+  if (bErase) EraseNow(hWnd);
+  const Window* window = FindWindowObject(hWnd);
   if (!window) return FALSE;
   const bool pending = !window->updateRegion.Empty();
   if (lpRect) *lpRect = pending ? window->updateRegion.Bounds() : RECT{0, 0, 0, 0};

@@ -1,6 +1,7 @@
 // RedrawWindow and UpdateWindow: invalidation and validation by flags, and painting what is
 // pending synchronously (WM_NCPAINT, then WM_PAINT sent straight to the procedure).
 #include "platform/core/call_trace.h"
+#include "platform/user32/erase_background.h"
 #include "platform/user32/update_region.h"
 #include "platform/user32/window_tree.h"
 
@@ -31,6 +32,14 @@ void PaintNow(HWND root, ChildScope scope) {
   }
 }
 
+void EraseAll(HWND root, ChildScope scope) {
+  for (HWND hwnd : SubtreePreOrder(root)) {
+    if (!FindWindowObject(root)) return;
+    if (scope == ChildScope::None && hwnd != root) break;
+    EraseNow(hwnd);
+  }
+}
+
 void Redraw(Window& window, const Region* area, UINT flags) {
   const ChildScope scope = ScopeOf(flags);
   if (flags & RDW_INVALIDATE)
@@ -40,7 +49,11 @@ void Redraw(Window& window, const Region* area, UINT flags) {
   if (flags & RDW_NOINTERNALPAINT) window.internalPaint = false;
   if (flags & RDW_NOERASE) window.erasePending = false;
   if (flags & RDW_NOFRAME) window.framePending = false;
-  if (flags & RDW_UPDATENOW) PaintNow(window.handle, scope);
+  if (flags & RDW_UPDATENOW) {
+    PaintNow(window.handle, scope);
+  } else if (flags & RDW_ERASENOW) {
+    EraseAll(window.handle, scope);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/call_trace.h"
 #include "platform/user32/activation.h"
 #include "platform/user32/nonclient.h"
+#include "platform/user32/update_region.h"
 #include "platform/user32/window_calls.h"
 #include "platform/user32/window_position.h"
 #include "platform/user32/window_tree.h"
@@ -86,6 +87,7 @@ void ChangeState(HWND hwnd, DWORD state, const RECT& rect, Activation activation
     window = FindWindowObject(hwnd);
     if (!window) return;
   }
+  const bool wasMinimized = window->style & WS_MINIMIZE;
   if (!(window->style & (WS_MINIMIZE | WS_MAXIMIZE))) window->normalRect = window->windowRect;
   window->style = (window->style & ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE)) | state;
   const bool activate =
@@ -93,6 +95,14 @@ void ChangeState(HWND hwnd, DWORD state, const RECT& rect, Activation activation
   const UINT flags = SWP_FRAMECHANGED | (wasVisible ? 0 : SWP_SHOWWINDOW) |
                      (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER);
   PositionWindow(hwnd, HWND_TOP, rect.left, rect.top, Width(rect), Height(rect), flags, true);
+  // A minimised window has nothing to paint; one that opens again repaints all of itself.
+  window = FindWindowObject(hwnd);
+  if (!window) return;
+  if (state == WS_MINIMIZE) {
+    ClearPaintState(hwnd);
+  } else if (wasMinimized) {
+    InvalidateArea(*window, nullptr, true, true, ChildScope::All);
+  }
 }
 
 // A window that stayed active while minimised takes the focus back when it opens again.

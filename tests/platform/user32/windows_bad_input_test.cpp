@@ -106,6 +106,16 @@ std::vector<Call> WindowCalls() {
        true},
       {"UpdateWindow", [](HWND h) { return UpdateWindow(h); }},
       {"GetUpdateRect", [](HWND h) { return GetUpdateRect(h, &rect, FALSE); }},
+      {"GetWindowThreadProcessId",
+       [](HWND h) {
+         DWORD pid;
+         return LONG_PTR{GetWindowThreadProcessId(h, &pid)};
+       }},
+      {"BeginPaint",
+       [](HWND h) {
+         PAINTSTRUCT ps;
+         return reinterpret_cast<LONG_PTR>(BeginPaint(h, &ps));
+       }},
       {"SendMessageA",
        [](HWND h) { return SendMessageA(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x")); }},
       {"DefWindowProcA", [](HWND h) { return DefWindowProcA(h, WM_CLOSE, 0, 0); }, false, false},

@@ -171,3 +171,39 @@ TEST_F(DefaultProcTest, CaptionDoubleClickNeedsAMaximiseBox) {
 
 }  // namespace
 }  // namespace quenkar::test_support
+
+namespace quenkar::test_support {
+namespace {
+
+TEST_F(DefaultProcTest, SetCursorAsksTheParentAndUsesTheClassCursorOfTheWindowUnderIt) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = TestProcedure;
+  wc.lpszClassName = "WithCursor";
+  wc.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
+  ASSERT_NE(RegisterClassExA(&wc), 0);
+  const HWND form = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND edit = CreateWindowExA(0, "WithCursor", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, form,
+                                    nullptr, nullptr, nullptr);
+  testing::StartJournal();
+  EXPECT_EQ(SendMessageA(edit, WM_SETCURSOR, reinterpret_cast<WPARAM>(edit),
+                         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+            TRUE);
+  EXPECT_TRUE(FirstOf(form, WM_SETCURSOR));  // the parent was asked first
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
+  // The test class has no cursor: nothing is set over its client area.
+  EXPECT_EQ(SendMessageA(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(form),
+                         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+            FALSE);
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
+  EXPECT_EQ(SendMessageA(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(form),
+                         MAKELPARAM(HTCAPTION, WM_MOUSEMOVE)),
+            TRUE);
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+  SendMessageA(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(form),
+               MAKELPARAM(HTLEFT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZEWE));
+}
+
+}  // namespace
+}  // namespace quenkar::test_support

@@ -164,3 +164,49 @@ TEST_F(DestroyTest, HandleTableReturnsToItsSize) {
 
 }  // namespace
 }  // namespace quenkar::test_support
+
+namespace quenkar::test_support {
+namespace {
+
+TEST_F(DestroyTest, MenuBarGoesWithItsWindowAndReservesItsRow) {
+  const HMENU bar = CreateMenu();
+  const HMENU dropDown = CreatePopupMenu();
+  MENUITEMINFOA item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_SUBMENU;
+  item.hSubMenu = dropDown;
+  ASSERT_TRUE(InsertMenuItemA(bar, 0, TRUE, &item));
+  const HWND hwnd = CreateWindowExA(0, kTestClass, "", WS_POPUP | WS_CAPTION, 0, 0, 370, 250,
+                                    nullptr, bar, nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  EXPECT_EQ(client.bottom, 250 - 3 - 3 - 19 - 19);
+  DestroyWindow(hwnd);
+  EXPECT_FALSE(IsMenu(bar));
+  EXPECT_FALSE(IsMenu(dropDown));
+  EXPECT_FALSE(DestroyMenu(bar));
+}
+
+TEST_F(DestroyTest, ThreadWindowsAreEnumeratedUntilTheyAreGone) {
+  auto count = [](HWND, LPARAM lParam) -> BOOL {
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+  };
+  int visited = 0;
+  EXPECT_FALSE(EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&visited)));
+  const HWND form = CreateTestWindow(WS_OVERLAPPEDWINDOW);
+  CreateTestWindow(WS_CHILD, form);
+  CreateTestWindow(WS_POPUP, form);  // a tooltip-like owned pop-up
+  EXPECT_TRUE(EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&visited)));
+  EXPECT_EQ(visited, 2);
+  DWORD process = 0;
+  EXPECT_EQ(GetWindowThreadProcessId(form, &process), GetCurrentThreadId());
+  EXPECT_EQ(process, GetCurrentProcessId());
+  EXPECT_FALSE(EnumThreadWindows(GetCurrentThreadId() + 1, count, 0));
+  DestroyWindow(form);
+  EXPECT_FALSE(EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&visited)));
+}
+
+}  // namespace
+}  // namespace quenkar::test_support
