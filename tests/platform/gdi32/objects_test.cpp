@@ -255,5 +255,28 @@ TEST(DeleteObject, NonGdiHandlesFailWithoutEffect) {
   DeleteDC(dc);
 }
 
+TEST(DeleteObject, IconsAreNotGdiObjectsAndStayUsable) {
+  const BYTE maskBits[] = {0, 0, 0, 0};
+  HBITMAP mask = CreateBitmap(2, 2, 1, 1, maskBits);
+  HBITMAP colour = CreateBitmap(2, 2, 1, 32, nullptr);
+  ICONINFO info{TRUE, 0, 0, mask, colour};
+  HICON icon = CreateIconIndirect(&info);
+  ASSERT_NE(icon, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  unsigned char buffer[64] = {};
+  EXPECT_FALSE(DeleteObject(icon));
+  EXPECT_EQ(GetObjectA(icon, sizeof buffer, buffer), 0);
+  EXPECT_EQ(SelectObject(dc, icon), nullptr);
+  EXPECT_EQ(GetObjectType(icon), 0u);
+  ICONINFO again{};
+  EXPECT_TRUE(GetIconInfo(icon, &again));  // still an icon
+  DeleteObject(again.hbmMask);
+  DeleteObject(again.hbmColor);
+  DestroyIcon(icon);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  DeleteDC(dc);
+}
+
 }  // namespace
 }  // namespace quenkar::testing
