@@ -14,11 +14,8 @@ namespace quenkar::layer {
 
 namespace {
 
-constexpr DWORD kVisibleStyle = 0x10000000;    // WS_VISIBLE
-constexpr DWORD kMinimizedStyle = 0x20000000;  // WS_MINIMIZE
-
 bool Shown(const Window& window) {
-  return (window.style & kVisibleStyle) && !(window.style & kMinimizedStyle) && window.surface;
+  return (window.style & WS_VISIBLE) && !(window.style & WS_MINIMIZE) && window.surface;
 }
 
 }  // namespace

@@ -9,12 +9,6 @@ namespace quenkar::layer {
 
 namespace {
 
-// Style bits this file reads.
-constexpr DWORD kVisible = 0x10000000;       // WS_VISIBLE
-constexpr DWORD kMinimized = 0x20000000;     // WS_MINIMIZE
-constexpr DWORD kClipSiblings = 0x04000000;  // WS_CLIPSIBLINGS
-constexpr DWORD kClipChildren = 0x02000000;  // WS_CLIPCHILDREN
-
 Window* Parent(const Window& window) {
   return window.parent ? FindWindowObject(window.parent) : nullptr;
 }
@@ -49,7 +43,7 @@ RECT ClientRectInTop(const Window& window) {
 }
 
 bool Shown(const Window& window) {
-  return (window.style & kVisible) && !(window.style & kMinimized);
+  return (window.style & WS_VISIBLE) && !(window.style & WS_MINIMIZE);
 }
 
 void SubtractSiblingsAbove(const Window& window, const Window& parent, Region& region) {
@@ -92,9 +86,9 @@ bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
     Window* parent = Parent(*node);
     if (!parent) break;
     visible.Intersect(ClientRectInTop(*parent));
-    if (node->style & kClipSiblings) SubtractSiblingsAbove(*node, *parent, visible);
+    if (node->style & WS_CLIPSIBLINGS) SubtractSiblingsAbove(*node, *parent, visible);
   }
-  if (window->style & kClipChildren) {
+  if (window->style & WS_CLIPCHILDREN) {
     for (HWND child : window->children) {
       const Window* other = FindWindowObject(child);
       if (other && Shown(*other)) visible.Subtract(WindowRectInTop(*other));

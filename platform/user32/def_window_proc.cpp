@@ -5,6 +5,7 @@
 #include "platform/user32/activation.h"
 #include "platform/user32/default_messages.h"
 #include "platform/user32/nonclient.h"
+#include "platform/user32/nonclient_paint.h"
 #include "platform/user32/window_calls.h"
 #include "platform/user32/window_display.h"
 #include "platform/user32/window_tree.h"
@@ -131,11 +132,13 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL:
       return AskParent(*window, Msg, wParam, lParam, 0);
     case WM_NCACTIVATE:
-      // The caption changes its look; the frame painter draws it.
-      if (HasCaption(*window) && lParam != -1) window->framePending = true;
+      // The caption changes its look at once; lParam -1 asks for no repaint.
+      window->captionActive = wParam != 0;
+      if (lParam != -1 && (window->style & WS_VISIBLE)) PaintNonClient(hWnd, wParam != 0);
       return TRUE;
     case WM_NCPAINT:
       window->framePending = false;
+      PaintNonClient(hWnd);
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !(window->style & WS_MINIMIZE)) SetFocusInternal(hWnd);

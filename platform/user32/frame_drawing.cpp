@@ -177,7 +177,7 @@ void DrawCaption(HDC hdc, const FrameLook& look) {
   DrawCaptionButton(hdc, look, CaptionButton::Close, look.closeEnabled);
 }
 
-void DrawMenuBar(HDC hdc, const FrameLook& look) {
+void DrawMenuStrip(HDC hdc, const FrameLook& look) {
   const int top = look.window.top + look.borderSize.cy + (look.caption ? look.captionHeight : 0);
   const RECT bar{look.window.left + look.borderSize.cx, top, look.window.right - look.borderSize.cx,
                  top + look.menuHeight};
@@ -245,7 +245,7 @@ void DrawFrame(HDC hdc, const FrameLook& look) {
   const int saved = SaveDC(hdc);
   DrawBorder(hdc, look);
   if (look.caption) DrawCaption(hdc, look);
-  if (look.menu && look.menuHeight > 0) DrawMenuBar(hdc, look);
+  if (look.menu && look.menuHeight > 0) DrawMenuStrip(hdc, look);
   if (look.clientEdge) {
     RECT edge{look.client.left - 2, look.client.top - 2, look.client.right + 2,
               look.client.bottom + 2};

@@ -57,6 +57,7 @@ struct Window : HandleObject {
   bool erasePending = false;
   bool framePending = false;
   bool internalPaint = false;
+  bool captionActive = false;  // how the caption was last drawn (WM_NCACTIVATE)
 
   // Layered windows.
   BYTE layeredAlpha = 255;

@@ -9,8 +9,6 @@
 namespace quenkar::testing {
 namespace {
 
-constexpr DWORD kVisible = 0x10000000;
-
 void Paint(HWND hwnd, COLORREF color) {
   HDC dc = GetWindowDC(hwnd);
   HBRUSH brush = CreateSolidBrush(color);
@@ -21,8 +19,8 @@ void Paint(HWND hwnd, COLORREF color) {
 }
 
 TEST(Screen, ComposesVisibleWindowsInZOrderOverTheDesktop) {
-  HWND bottom = PlaceWindow(nullptr, {10, 10, 30, 30}, {10, 10, 30, 30}, kVisible);
-  HWND top = PlaceWindow(nullptr, {20, 20, 40, 40}, {20, 20, 40, 40}, kVisible);  // placed last
+  HWND bottom = PlaceWindow(nullptr, {10, 10, 30, 30}, {10, 10, 30, 30}, WS_VISIBLE);
+  HWND top = PlaceWindow(nullptr, {20, 20, 40, 40}, {20, 20, 40, 40}, WS_VISIBLE);  // placed last
   HWND hidden = PlaceWindow(nullptr, {0, 0, 50, 50}, {0, 0, 50, 50}, 0);
   Paint(bottom, RGB(255, 0, 0));
   Paint(top, RGB(0, 0, 255));
@@ -39,7 +37,7 @@ TEST(Screen, ComposesVisibleWindowsInZOrderOverTheDesktop) {
 }
 
 TEST(Screen, ClientPixelCountsFromTheClientArea) {
-  HWND window = PlaceWindow(nullptr, {0, 0, 20, 20}, {3, 4, 17, 16}, kVisible);
+  HWND window = PlaceWindow(nullptr, {0, 0, 20, 20}, {3, 4, 17, 16}, WS_VISIBLE);
   HDC dc = GetDC(window);
   SetPixel(dc, 0, 0, RGB(1, 2, 3));
   ReleaseDC(window, dc);
@@ -49,7 +47,7 @@ TEST(Screen, ClientPixelCountsFromTheClientArea) {
 
 TEST(Screen, SavesA24BitBitmapFile) {
   SetScreenSize(5, 3);
-  HWND window = PlaceWindow(nullptr, {1, 1, 3, 2}, {1, 1, 3, 2}, kVisible);
+  HWND window = PlaceWindow(nullptr, {1, 1, 3, 2}, {1, 1, 3, 2}, WS_VISIBLE);
   Paint(window, RGB(10, 20, 30));
   const std::string path = ::testing::TempDir() + "quenkar_screen.bmp";
   ASSERT_TRUE(SaveScreenBitmap(path));

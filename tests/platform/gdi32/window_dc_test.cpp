@@ -7,11 +7,8 @@
 namespace quenkar::testing {
 namespace {
 
-constexpr DWORD kVisible = 0x10000000, kMinimized = 0x20000000, kClipSiblings = 0x04000000,
-                kClipChildren = 0x02000000, kChild = 0x40000000;
-
 // A 40 x 30 top-level window at (100, 50) with a 4-pixel frame all round.
-HWND TopWindow(DWORD style = kVisible) {
+HWND TopWindow(DWORD style = WS_VISIBLE) {
   return PlaceWindow(nullptr, {100, 50, 140, 80}, {104, 54, 136, 76}, style);
 }
 
@@ -73,7 +70,7 @@ TEST(WindowDC, ReleaseDCNeedsTheMatchingWindow) {
 }
 
 TEST(WindowDC, HiddenOrMinimisedWindowsDrawNothing) {
-  for (DWORD style : {DWORD(0), kVisible | kMinimized}) {
+  for (DWORD style : {DWORD(0), DWORD(WS_VISIBLE | WS_MINIMIZE)}) {
     HWND top = TopWindow(style);
     HDC dc = GetDC(top);
     Fill(dc, {0, 0, 10, 10}, RGB(255, 0, 0));
@@ -83,7 +80,7 @@ TEST(WindowDC, HiddenOrMinimisedWindowsDrawNothing) {
     ReleaseDC(top, dc);
   }
   HWND hiddenParent = TopWindow(0);
-  HWND child = PlaceWindow(hiddenParent, {0, 0, 10, 10}, {0, 0, 10, 10}, kChild | kVisible);
+  HWND child = PlaceWindow(hiddenParent, {0, 0, 10, 10}, {0, 0, 10, 10}, WS_CHILD | WS_VISIBLE);
   HDC dc = GetDC(child);
   EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID);
   ReleaseDC(child, dc);
@@ -93,7 +90,7 @@ TEST(WindowDC, ChildDrawsInItsTopLevelSurfaceClippedToTheParent) {
   HWND top = TopWindow();
   // Child at (20, 10) in the parent's client area, 20 x 20, no frame: it overhangs the
   // parent's 32 x 22 client area.
-  HWND child = PlaceWindow(top, {20, 10, 40, 30}, {20, 10, 40, 30}, kChild | kVisible);
+  HWND child = PlaceWindow(top, {20, 10, 40, 30}, {20, 10, 40, 30}, WS_CHILD | WS_VISIBLE);
   HDC dc = GetDC(child);
   Fill(dc, {0, 0, 100, 100}, RGB(0, 255, 0));
   EXPECT_EQ(SurfacePixel(top, 4 + 20, 4 + 10), RGB(0, 255, 0));
@@ -105,10 +102,11 @@ TEST(WindowDC, ChildDrawsInItsTopLevelSurfaceClippedToTheParent) {
 }
 
 TEST(WindowDC, ClipChildrenAndClipSiblingsExcludeVisibleWindows) {
-  HWND top = TopWindow(kVisible | kClipChildren);
-  HWND upper = PlaceWindow(top, {0, 0, 10, 10}, {0, 0, 10, 10}, kChild | kVisible);
-  HWND lower = PlaceWindow(top, {5, 5, 15, 15}, {5, 5, 15, 15}, kChild | kVisible | kClipSiblings);
-  PlaceWindow(top, {20, 0, 30, 10}, {20, 0, 30, 10}, kChild);  // hidden: no hole
+  HWND top = TopWindow(WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND upper = PlaceWindow(top, {0, 0, 10, 10}, {0, 0, 10, 10}, WS_CHILD | WS_VISIBLE);
+  HWND lower =
+      PlaceWindow(top, {5, 5, 15, 15}, {5, 5, 15, 15}, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  PlaceWindow(top, {20, 0, 30, 10}, {20, 0, 30, 10}, WS_CHILD);  // hidden: no hole
 
   HDC parent = GetDC(top);
   Fill(parent, {0, 0, 32, 22}, RGB(255, 0, 0));

@@ -151,7 +151,9 @@ TEST_F(DestroyTest, PostedMessagesOfDestroyedWindowsAreDropped) {
 }
 
 TEST_F(DestroyTest, HandleTableReturnsToItsSize) {
-  const HWND warmup = CreateTestWindow(WS_POPUP);
+  // The warm-up draws a frame too, so that objects made once per process (stock objects, the
+  // system icon) already exist.
+  const HWND warmup = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   DestroyWindow(warmup);
   const std::size_t before = layer::GetProcess().handles.LiveCount();
   const HWND top = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);

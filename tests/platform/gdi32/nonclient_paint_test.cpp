@@ -1,0 +1,72 @@
+// Default non-client painting of real windows through DefWindowProcA.
+#include "gdi_fixture.h"
+
+namespace quenkar::testing {
+namespace {
+
+HWND CreateFramed(DWORD style, DWORD exStyle = 0, HMENU menu = nullptr) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = "NonClientTest";
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  RegisterClassExA(&wc);
+  return CreateWindowExA(exStyle, "NonClientTest", "Caption", style, 10, 10, 200, 120, nullptr,
+                         menu, nullptr, nullptr);
+}
+
+TEST(NonClientPaint, CaptionFollowsActivation) {
+  HWND hwnd = CreateFramed(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_NE(hwnd, nullptr);
+  const int frame = GetSystemMetrics(SM_CYFRAME);
+  SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_ACTIVECAPTION));
+  SendMessageA(hwnd, WM_NCACTIVATE, FALSE, 0);
+  EXPECT_EQ(WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_INACTIVECAPTION));
+  SendMessageA(hwnd, WM_NCPAINT, 1, 0);  // repaints as last activated
+  EXPECT_EQ(WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_INACTIVECAPTION));
+  EXPECT_EQ(WindowPixel(hwnd, 0, 60), GetSysColor(COLOR_3DLIGHT));
+  EXPECT_EQ(WindowPixel(hwnd, 199, 60), GetSysColor(COLOR_3DDKSHADOW));
+  EXPECT_EQ(WindowPixel(hwnd, 3, 60), GetSysColor(COLOR_INACTIVEBORDER));
+  DestroyWindow(hwnd);
+}
+
+TEST(NonClientPaint, MenuBarStripAndClientEdge) {
+  HMENU menu = CreateMenu();
+  char text[] = "&File";
+  MENUITEMINFOA item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING | MIIM_ID;
+  item.wID = 1;
+  item.dwTypeData = text;
+  InsertMenuItemA(menu, 0, TRUE, &item);
+  HWND hwnd = CreateFramed(WS_OVERLAPPEDWINDOW | WS_VISIBLE, WS_EX_CLIENTEDGE, menu);
+  SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+  RECT window{}, client{};
+  GetWindowRect(hwnd, &window);
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  const int clientTop = origin.y - window.top, clientLeft = origin.x - window.left;
+  // The strip right above the client edge is the menu colour at its far right.
+  EXPECT_EQ(WindowPixel(hwnd, 190, clientTop - 4), GetSysColor(COLOR_MENU));
+  EXPECT_EQ(WindowPixel(hwnd, clientLeft - 2, clientTop + 5), GetSysColor(COLOR_3DSHADOW));
+  EXPECT_EQ(WindowPixel(hwnd, clientLeft - 1, clientTop + 5), GetSysColor(COLOR_3DDKSHADOW));
+  int ink = 0;  // the item's text
+  for (int y = clientTop - 20; y < clientTop - 2; ++y)
+    for (int x = 4; x < 40; ++x) ink += WindowPixel(hwnd, x, y) != GetSysColor(COLOR_MENU);
+  EXPECT_GT(ink, 10);
+  DestroyWindow(hwnd);
+}
+
+TEST(NonClientPaint, HiddenAndMinimisedWindowsAreLeftAlone) {
+  HWND hwnd = CreateFramed(WS_OVERLAPPEDWINDOW);
+  const COLORREF before = WindowPixel(hwnd, 5, 5);
+  SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+  SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(WindowPixel(hwnd, 5, 5), before);
+  DestroyWindow(hwnd);
+}
+
+}  // namespace
+}  // namespace quenkar::testing
