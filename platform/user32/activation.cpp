@@ -6,6 +6,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/user32/window_calls.h"
+#include "platform/user32/window_display.h"
 #include "platform/user32/window_tree.h"
 
 namespace quenkar::layer {
@@ -59,6 +60,7 @@ void Activate(HWND target, bool clickActivate, bool raise) {
   const Window* next = FindWindowObject(target);
   if (!next) return;
   state.active = target;
+  ActivateOnDisplay(*next);
   SendMessageA(target, WM_NCACTIVATE, TRUE, 0);
   next = FindWindowObject(target);
   if (!next) return;

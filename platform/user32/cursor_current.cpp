@@ -15,21 +15,9 @@ void ShowOnDisplay(HCURSOR h) {
     GetDisplay().SetCursorImage(Surface(), {}, POINT{0, 0});  // hidden
     return;
   }
-  Surface image(cursor->width, cursor->height);
-  std::vector<bool> opaque(image.pixels.size());
-  for (int y = 0; y < cursor->height; ++y) {
-    for (int x = 0; x < cursor->width; ++x) {
-      const std::size_t i = std::size_t(y) * std::size_t(cursor->width) + std::size_t(x);
-      if (cursor->Monochrome()) {
-        image.pixels[i] = cursor->XorBit(x, y) ? 0x00FFFFFF : 0;
-        opaque[i] = !cursor->AndBit(x, y) || cursor->XorBit(x, y);
-      } else {
-        const std::uint32_t pixel = cursor->color.Row(y)[x];
-        image.pixels[i] = pixel & 0x00FFFFFF;
-        opaque[i] = cursor->alpha ? pixel >> 24 >= 0x80 : !cursor->AndBit(x, y) || image.pixels[i];
-      }
-    }
-  }
+  Surface image;
+  std::vector<bool> opaque;
+  IconDisplayImage(*cursor, image, opaque);
   GetDisplay().SetCursorImage(image, opaque, cursor->hotSpot);
 }
 

@@ -51,6 +51,7 @@ LRESULT SetIcon(Window& window, WPARAM kind, LPARAM icon) {
   HICON previous = *slot;
   *slot = reinterpret_cast<HICON>(icon);
   if (HasCaption(window)) window.framePending = true;
+  if (slot == &window.bigIcon) UpdateOnDisplay(window);  // the window manager shows it too
   return reinterpret_cast<LRESULT>(previous);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/handle_table.h"
 #include "platform/core/surface.h"
@@ -43,6 +44,9 @@ std::unique_ptr<IconObject> IconFromDecoded(const DecodedIcon& decoded, bool isI
 
 // A copy of `icon` scaled to width x height (nearest pixel), never shared.
 std::unique_ptr<IconObject> ScaledIconCopy(const IconObject& icon, int width, int height);
+
+// The pixels a display shows for an icon or cursor (0x00RRGGBB) and which of them are opaque.
+void IconDisplayImage(const IconObject& icon, Surface& image, std::vector<bool>& opaque);
 
 // Turns a colour icon into a monochrome one, each colour to the nearer of black and white.
 void MakeMonochrome(IconObject& icon);

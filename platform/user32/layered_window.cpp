@@ -1,5 +1,6 @@
 // SetLayeredWindowAttributes and GetLayeredWindowAttributes for WS_EX_LAYERED windows.
 #include "platform/core/call_trace.h"
+#include "platform/user32/window_display.h"
 #include "platform/user32/window_lookup.h"
 
 using namespace quenkar::layer;
@@ -17,6 +18,7 @@ BOOL WINAPI SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, D
   window->layeredAlpha = bAlpha;
   window->layeredFlags = dwFlags;
   window->layeredAttributesSet = true;
+  UpdateOnDisplay(*window);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/process.h"
+#include "platform/user32/icon_object.h"
 #include "platform/user32/window_tree.h"
 
 namespace quenkar::layer {
@@ -29,6 +30,14 @@ DisplayWindow Describe(const Window& window) {
   description.popup = (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION;
   description.owner = window.owner;
   description.title = window.text;
+  if ((window.exStyle & WS_EX_LAYERED) && (window.layeredFlags & LWA_ALPHA)) {
+    description.opacity = window.layeredAlpha;
+  }
+  description.minimized = window.style & WS_MINIMIZE;
+  description.maximized = window.style & WS_MAXIMIZE;
+  if (const IconObject* icon = FindIcon(window.bigIcon)) {
+    IconDisplayImage(*icon, description.icon, description.iconOpaque);
+  }
   return description;
 }
 
@@ -54,6 +63,10 @@ void ShowOnDisplay(const Window& window, bool visible) {
 
 void RaiseOnDisplay(const Window& window) {
   if (OnDisplay(window)) GetDisplay().Raise(window.handle);
+}
+
+void ActivateOnDisplay(const Window& window) {
+  if (OnDisplay(window)) GetDisplay().Activate(window.handle);
 }
 
 void DetachFromDisplay(Window& window) {

@@ -12,6 +12,8 @@ void AttachToDisplay(Window& window);
 void UpdateOnDisplay(Window& window);
 void ShowOnDisplay(const Window& window, bool visible);
 void RaiseOnDisplay(const Window& window);
+// The window became the active one: the display gives it the keyboard focus.
+void ActivateOnDisplay(const Window& window);
 void DetachFromDisplay(Window& window);
 
 }  // namespace quenkar::layer

@@ -1,19 +1,55 @@
 #include "platform/display/x11/layer_events.h"
 
+#include "platform/core/geometry.h"
 #include "platform/user32/window_lookup.h"
+#include "platform/win32/user32_windows.h"
 
 namespace quenkar::layer::x11 {
 
-// Input, focus and window-manager requests join the layer as its input path lands; until then
-// the X11 display shows the layer's windows and keeps them painted.
+namespace {
+
+// A disabled window keeps the activation with the enabled window it owns (its modal dialog).
+HWND ActivatableFor(HWND hwnd) {
+  const Window* window = FindWindowObject(hwnd);
+  if (!window) return nullptr;
+  if (!(window->style & WS_DISABLED)) return hwnd;
+  for (HWND candidate : GetProcess().windows.topLevel) {
+    const Window* owned = FindWindowObject(candidate);
+    if (owned && owned->owner == hwnd && (owned->style & WS_VISIBLE) &&
+        !(owned->style & WS_DISABLED)) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void LayerEvents::MouseMoved(POINT) {}
 void LayerEvents::MouseButtonChanged(MouseButton, bool, POINT) {}
 void LayerEvents::MouseWheel(int, POINT) {}
 void LayerEvents::Key(const KeyInput&) {}
-void LayerEvents::FocusIn(HWND) {}
-void LayerEvents::FocusOut() {}
 void LayerEvents::CloseRequested(HWND) {}
-void LayerEvents::Moved(HWND, const RECT&) {}
+
+void LayerEvents::FocusIn(HWND hwnd) {
+  const HWND target = ActivatableFor(hwnd);
+  if (!target) return;
+  if (GetActiveWindow() != target) {
+    SetActiveWindow(target);
+  } else if (target != hwnd) {
+    GetDisplay().Activate(target);  // the focus belongs to the dialog, not to its owner
+  }
+}
+
+void LayerEvents::FocusOut() {
+  if (GetActiveWindow()) SetActiveWindow(nullptr);
+}
+
+void LayerEvents::Moved(HWND hwnd, const RECT& rect) {
+  if (!FindWindowObject(hwnd)) return;
+  SetWindowPos(hwnd, nullptr, rect.left, rect.top, Width(rect), Height(rect),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 const Surface* LayerEvents::SurfaceOf(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);

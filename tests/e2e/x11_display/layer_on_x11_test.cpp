@@ -1,0 +1,181 @@
+// The layer's windows on the X11 display: creation, showing, titles, moves, activation and
+// drawing arrive on a private Xvfb as a user would see them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/core/process.h"
+#include "platform/display/headless_display.h"
+#include "platform/display/x11/layer_events.h"
+#include "platform/display/x11/x11_display.h"
+#include "platform/gdi32/present_damage.h"
+#include "platform/win32.h"
+#include "tests/e2e/x11_display/xvfb_server.h"
+
+namespace quenkar::layer::x11 {
+namespace {
+
+LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+class LayerOnX11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (server_.name().empty()) GTEST_SKIP() << "Xvfb is not available";
+    std::string error;
+    auto connection = Connection::Open(server_.name().c_str(), error);
+    ASSERT_TRUE(connection) << error;
+    auto display =
+        std::make_unique<X11Display>(std::move(connection), std::make_unique<LayerEvents>());
+    display_ = display.get();
+    ResetProcess(std::move(display));
+    peer_ = xcb_connect(server_.name().c_str(), nullptr);
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Procedure;
+    wc.lpszClassName = "LayerOnX11";
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    ASSERT_TRUE(RegisterClassExA(&wc));
+  }
+  void TearDown() override {
+    ResetProcess(std::make_unique<HeadlessDisplay>());
+    if (peer_) xcb_disconnect(peer_);
+  }
+
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      PresentDamage();
+      display_->WaitForEvents(20);
+    }
+    return true;
+  }
+
+  xcb_get_geometry_reply_t Geometry(HWND hwnd) {
+    xcb_get_geometry_reply_t result{};
+    if (auto* g = xcb_get_geometry_reply(peer_, xcb_get_geometry(peer_, display_->XWindowOf(hwnd)),
+                                         nullptr)) {
+      result = *g;
+      std::free(g);
+    }
+    return result;
+  }
+
+  bool Viewable(HWND hwnd) {
+    auto* a = xcb_get_window_attributes_reply(
+        peer_, xcb_get_window_attributes(peer_, display_->XWindowOf(hwnd)), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return viewable;
+  }
+
+  std::string Name(HWND hwnd) {
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(peer_, xcb_intern_atom(peer_, 0, 12, "_NET_WM_NAME"), nullptr);
+    auto* reply =
+        xcb_get_property_reply(peer_,
+                               xcb_get_property(peer_, 0, display_->XWindowOf(hwnd), atom->atom,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr);
+    std::free(atom);
+    std::string name(static_cast<const char*>(xcb_get_property_value(reply)),
+                     std::size_t(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return name;
+  }
+
+  xcb_window_t InputFocus() {
+    auto* focus = xcb_get_input_focus_reply(peer_, xcb_get_input_focus(peer_), nullptr);
+    const xcb_window_t window = focus ? focus->focus : XCB_NONE;
+    std::free(focus);
+    return window;
+  }
+
+  std::uint32_t ScreenPixel(int x, int y) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(peer_)).data->root;
+    auto* image = xcb_get_image_reply(peer_,
+                                      xcb_get_image(peer_, XCB_IMAGE_FORMAT_Z_PIXMAP, root,
+                                                    std::int16_t(x), std::int16_t(y), 1, 1, ~0u),
+                                      nullptr);
+    std::uint32_t pixel = 0xFFFFFFFF;
+    if (image) {
+      std::memcpy(&pixel, xcb_get_image_data(image), 4);
+      pixel &= 0xFFFFFF;
+      std::free(image);
+    }
+    return pixel;
+  }
+
+  HWND CreateForm(const char* title, int x, int y, int w, int h) {
+    return CreateWindowExA(0, "LayerOnX11", title, WS_OVERLAPPEDWINDOW, x, y, w, h, nullptr,
+                           nullptr, nullptr, nullptr);
+  }
+
+  e2e::XvfbServer server_;
+  X11Display* display_ = nullptr;
+  xcb_connection_t* peer_ = nullptr;
+};
+
+TEST_F(LayerOnX11, ShownWindowAppearsWhereTheLayerPutsItAndFollowsItsChanges) {
+  const HWND form = CreateForm("First", 100, 80, 300, 200);
+  ASSERT_TRUE(form);
+  EXPECT_FALSE(Viewable(form));
+  ShowWindow(form, SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return Viewable(form); }));
+  auto g = Geometry(form);
+  EXPECT_EQ(g.x, 100);
+  EXPECT_EQ(g.y, 80);
+  EXPECT_EQ(g.width, 300);
+  EXPECT_EQ(g.height, 200);
+  EXPECT_EQ(Name(form), "First");
+
+  SetWindowTextA(form, "Second \xe9");
+  MoveWindow(form, 200, 150, 320, 240, TRUE);
+  ASSERT_TRUE(PumpUntil([&] { return Geometry(form).x == 200; }));
+  g = Geometry(form);
+  EXPECT_EQ(g.y, 150);
+  EXPECT_EQ(g.width, 320);
+  EXPECT_EQ(g.height, 240);
+  EXPECT_EQ(Name(form), "Second \xc3\xa9");
+
+  ShowWindow(form, SW_HIDE);
+  EXPECT_TRUE(PumpUntil([&] { return !Viewable(form); }));
+  DestroyWindow(form);
+  EXPECT_EQ(display_->XWindowOf(form), XCB_NONE);
+}
+
+TEST_F(LayerOnX11, ActivationMovesTheKeyboardFocus) {
+  const HWND first = CreateForm("First", 100, 80, 300, 200);
+  const HWND second = CreateForm("Second", 500, 80, 300, 200);
+  ShowWindow(first, SW_SHOW);
+  ShowWindow(second, SW_SHOW);
+  EXPECT_EQ(GetActiveWindow(), second);
+  ASSERT_TRUE(PumpUntil([&] { return InputFocus() == display_->XWindowOf(second); }));
+  SetActiveWindow(first);
+  EXPECT_TRUE(PumpUntil([&] { return InputFocus() == display_->XWindowOf(first); }));
+  EXPECT_EQ(GetActiveWindow(), first);
+}
+
+TEST_F(LayerOnX11, DrawingReachesTheScreen) {
+  const HWND form = CreateForm("Paint", 100, 80, 300, 200);
+  ShowWindow(form, SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return Viewable(form); }));
+  HDC dc = GetDC(form);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT area{10, 10, 60, 40};
+  FillRect(dc, &area, red);
+  ReleaseDC(form, dc);
+  DeleteObject(red);
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(origin.x + 20, origin.y + 20) == 0xFF0000; }));
+}
+
+}  // namespace
+}  // namespace quenkar::layer::x11
