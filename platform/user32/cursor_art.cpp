@@ -117,7 +117,7 @@ POINT DrawCursor(ImageArt& art, WORD id) {
     case 32651:  // IDC_HELP
       Arrow(art);
       art.Outline(kBlack);
-      art.Pattern(20, 4,
+      art.Pattern(12, 1,
                   {"..oooo..", ".o####o.", "o##oo##o", ".oo.o##o", "...o##o.", "...o##o.",
                    "....oo..", "...o##o.", "...o##o.", "....oo.."},
                   kBlack, kWhite);
