@@ -18,6 +18,28 @@ bool Shown(const Window& window) {
   return (window.style & WS_VISIBLE) && !(window.style & WS_MINIMIZE) && window.surface;
 }
 
+// A window pixel over what lies below: layered windows drop their colour key and blend with
+// their constant alpha. False when the pixel lets the one below show through entirely.
+bool Over(const Window& window, std::uint32_t pixel, std::uint32_t below, std::uint32_t& out) {
+  pixel &= 0x00FFFFFF;
+  if (!(window.exStyle & WS_EX_LAYERED)) {
+    out = pixel;
+    return true;
+  }
+  if ((window.layeredFlags & LWA_COLORKEY) &&
+      pixel == RgbToPixel(window.layeredColorKey & 0xFFFFFF))
+    return false;
+  const unsigned alpha = (window.layeredFlags & LWA_ALPHA) ? window.layeredAlpha : 255;
+  if (alpha == 0) return false;
+  std::uint32_t mixed = 0;
+  for (int shift : {0, 8, 16}) {
+    const unsigned a = (pixel >> shift) & 0xFF, b = (below >> shift) & 0xFF;
+    mixed |= ((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
+  }
+  out = mixed;
+  return true;
+}
+
 }  // namespace
 
 Surface& ScreenSurface() {
@@ -33,16 +55,18 @@ Surface& ScreenSurface() {
 bool ComposedScreenPixel(int x, int y, std::uint32_t& pixel) {
   const Surface& screen = ScreenSurface();
   if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return false;
-  for (HWND hwnd : GetProcess().windows.topLevel) {  // topmost first
-    const Window* window = FindWindowObject(hwnd);
+  // Bottom to top, so that translucent windows blend with what lies below them.
+  pixel = screen.Row(y)[x] & 0x00FFFFFF;
+  const auto& order = GetProcess().windows.topLevel;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const Window* window = FindWindowObject(*it);
     if (!window || !Shown(*window)) continue;
     const int wx = x - window->windowRect.left, wy = y - window->windowRect.top;
     const Surface& surface = *window->surface;
     if (wx < 0 || wy < 0 || wx >= surface.width || wy >= surface.height) continue;
-    pixel = surface.Row(wy)[wx] & 0x00FFFFFF;
-    return true;
+    std::uint32_t shown;
+    if (Over(*window, surface.Row(wy)[wx], pixel, shown)) pixel = shown;
   }
-  pixel = screen.Row(y)[x] & 0x00FFFFFF;
   return true;
 }
 
@@ -61,7 +85,10 @@ Surface ComposeScreen() {
     for (int y = y0; y < y1; ++y) {
       const std::uint32_t* from = surface.Row(y - top) + (x0 - left);
       std::uint32_t* to = composed.Row(y);
-      for (int x = x0; x < x1; ++x) to[x] = from[x - x0] & 0x00FFFFFF;
+      for (int x = x0; x < x1; ++x) {
+        std::uint32_t shown;
+        if (Over(*window, from[x - x0], to[x], shown)) to[x] = shown;
+      }
     }
   }
   return composed;

@@ -36,6 +36,26 @@ TEST(Screen, ComposesVisibleWindowsInZOrderOverTheDesktop) {
   EXPECT_EQ(WindowPixel(nullptr, 0, 0), CLR_INVALID);
 }
 
+TEST(Screen, LayeredWindowsBlendAndDropTheirColourKey) {
+  HWND below = PlaceWindow(nullptr, {0, 0, 10, 10}, {0, 0, 10, 10}, WS_VISIBLE);
+  HWND above = PlaceWindow(nullptr, {0, 0, 10, 10}, {0, 0, 10, 10}, WS_VISIBLE);
+  Paint(below, RGB(0, 0, 200));
+  Paint(above, RGB(100, 0, 0));
+  HDC dc = GetDC(above);
+  SetPixel(dc, 1, 1, RGB(1, 2, 3));
+  ReleaseDC(above, dc);
+  layer::Window& top = WindowObject(above);
+  top.exStyle |= WS_EX_LAYERED;
+  top.layeredFlags = LWA_ALPHA | LWA_COLORKEY;
+  top.layeredAlpha = 51;  // a fifth
+  top.layeredColorKey = RGB(1, 2, 3);
+  EXPECT_EQ(ScreenPixel(5, 5), RGB(20, 0, 160));
+  EXPECT_EQ(ScreenPixel(1, 1), RGB(0, 0, 200));
+  const std::string path = ::testing::TempDir() + "quenkar_layered.bmp";
+  ASSERT_TRUE(SaveScreenBitmap(path));
+  std::remove(path.c_str());
+}
+
 TEST(Screen, ClientPixelCountsFromTheClientArea) {
   HWND window = PlaceWindow(nullptr, {0, 0, 20, 20}, {3, 4, 17, 16}, WS_VISIBLE);
   HDC dc = GetDC(window);
