@@ -28,6 +28,7 @@ HCURSOR CurrentCursor() {
   if (!images.cursorChosen) {
     images.cursorChosen = true;
     images.cursor = LoadCursorA(nullptr, IDC_ARROW);
+    ShowOnDisplay(images.cursor);
   }
   return images.cursor;
 }
