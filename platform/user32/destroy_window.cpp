@@ -63,18 +63,6 @@ void RemovePostedMessages(const std::vector<HWND>& windows) {
                posted.end());
 }
 
-// The menu bar with its drop-downs, and the private system menu.
-void DestroyMenus(HWND hwnd) {
-  Window* window = FindWindowObject(hwnd);
-  if (!window) return;
-  const HMENU bar = window->style & WS_CHILD ? nullptr : window->menu;
-  const HMENU system = window->systemMenu;
-  window->menu = window->systemMenu = nullptr;
-  for (HMENU handle : {bar, system}) {
-    if (Menu* menu = FindMenuObject(handle)) DestroyMenuTree(*menu);
-  }
-}
-
 void Unlink(Window& window) {
   std::vector<HWND>& siblings = SiblingList(window);
   siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
@@ -117,7 +105,7 @@ BOOL DestroyWindowInternal(HWND hwnd) {
 
   const std::vector<HWND> members = SubtreePostOrder(hwnd);
   RemovePostedMessages(members);
-  DestroyMenus(hwnd);
+  // Bars with their drop-downs, and the system menu copies of the window and its children.
   for (HWND member : members) {
     if (Window* target = FindWindowObject(member)) DestroyWindowMenus(*target);
   }

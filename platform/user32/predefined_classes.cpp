@@ -2,6 +2,7 @@
 // program, and every test after a reset, finds them by name. Each control adds its
 // registration function to the list.
 #include "platform/comctl32/mdi_client.h"
+#include "platform/comctl32/tab_control.h"
 #include "platform/user32/class_lookup.h"
 #include "platform/user32/desktop_window.h"
 
@@ -19,6 +20,7 @@ using Registration = void (*)();
 constexpr Registration kPredefinedClasses[] = {
     RegisterDesktopClass,
     RegisterMdiClientClass,
+    RegisterTabControlClass,
 };
 
 }  // namespace
