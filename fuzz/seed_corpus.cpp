@@ -18,31 +18,31 @@ void Write(const fs::path& path, const Bytes& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
-DibSpec Sample(int headerSize, int bits, std::uint32_t compression, int height) {
-  DibSpec spec;
-  spec.headerSize = headerSize;
-  spec.width = 5;
-  spec.height = height;
-  spec.bitCount = bits;
-  spec.compression = compression;
+DibLayout Sample(int headerSize, int bits, std::uint32_t compression, int height) {
+  DibLayout layout;
+  layout.headerSize = headerSize;
+  layout.width = 5;
+  layout.height = height;
+  layout.bitCount = bits;
+  layout.compression = compression;
   if (bits <= 8) {
-    for (std::uint32_t i = 0; i < (1u << bits); ++i) spec.palette.push_back(i * 0x010203u);
-    if (headerSize == 12) spec.colorsUsed = 0;
+    for (std::uint32_t i = 0; i < (1u << bits); ++i) layout.palette.push_back(i * 0x010203u);
+    if (headerSize == 12) layout.colorsUsed = 0;
   }
   if (compression == 3) {
-    spec.masks = bits == 16 ? std::array<std::uint32_t, 4>{0xF800, 0x07E0, 0x001F, 0}
-                            : std::array<std::uint32_t, 4>{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    layout.masks = bits == 16 ? std::array<std::uint32_t, 4>{0xF800, 0x07E0, 0x001F, 0}
+                              : std::array<std::uint32_t, 4>{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
   }
-  spec.pixels = PackRows(5, height < 0 ? -height : height, bits, [](int x, int row) {
+  layout.pixels = PackRows(5, height < 0 ? -height : height, bits, [](int x, int row) {
     return static_cast<std::uint32_t>(x * 37 + row * 11);
   });
-  return spec;
+  return layout;
 }
 
 void WriteBitmaps(const fs::path& folder) {
   int n = 0;
-  auto put = [&](const DibSpec& spec) {
-    Write(folder / ("sample" + std::to_string(n++) + ".bmp"), BmpFile(spec));
+  auto put = [&](const DibLayout& layout) {
+    Write(folder / ("sample" + std::to_string(n++) + ".bmp"), BmpFile(layout));
   };
   for (int bits : {1, 4, 8, 24}) put(Sample(12, bits, 0, 3));
   for (int bits : {1, 4, 8, 16, 24, 32}) {
@@ -54,11 +54,11 @@ void WriteBitmaps(const fs::path& folder) {
   put(Sample(56, 32, 3, 3));
   put(Sample(108, 24, 0, 3));
   put(Sample(124, 8, 0, -3));
-  DibSpec rle8 = Sample(40, 8, 1, 3);
+  DibLayout rle8 = Sample(40, 8, 1, 3);
   rle8.pixels = FromBytes({0x03, 0x04, 0x00, 0x03, 0x45, 0x56, 0x67, 0x00, 0x00, 0x00, 0x02, 0x01,
                            0x01, 0x02, 0x78, 0x00, 0x00, 0x00, 0x01});
   put(rle8);
-  DibSpec rle4 = Sample(40, 4, 2, 3);
+  DibLayout rle4 = Sample(40, 4, 2, 3);
   rle4.pixels = FromBytes({0x05, 0x12, 0x00, 0x00, 0x00, 0x03, 0x34, 0x50, 0x00, 0x02, 0x01, 0x00,
                            0x02, 0x77, 0x00, 0x01});
   put(rle4);
@@ -76,7 +76,7 @@ Bytes ColourDib(int size, int bits) {
 void WriteIcons(const fs::path& folder, int type) {
   const std::string suffix = type == 1 ? ".ico" : ".cur";
   int n = 0;
-  auto put = [&](const std::vector<IconEntrySpec>& entries) {
+  auto put = [&](const std::vector<IconEntryLayout>& entries) {
     Write(folder / ("sample" + std::to_string(n++) + suffix), IconFile(type, entries));
   };
   for (int bits : {1, 4, 8, 24, 32}) put({{ColourDib(8, bits), 8, 8, 3, 2, bits}});

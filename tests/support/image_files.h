@@ -77,7 +77,7 @@ inline Bytes PackRows(int width, int rows, int bits,
   return out;
 }
 
-struct DibSpec {
+struct DibLayout {
   int headerSize = 40;  // 12, 40, 52, 56, 108, 124
   int width = 2;
   int height = 2;  // negative: top-down
@@ -92,53 +92,53 @@ struct DibSpec {
 };
 
 // A packed DIB: header, masks when a 40-byte header uses bit fields, colour table, pixels.
-inline Bytes PackedDib(const DibSpec& spec) {
+inline Bytes PackedDib(const DibLayout& layout) {
   ByteWriter out;
-  out.U32(static_cast<std::uint32_t>(spec.headerSize));
-  if (spec.headerSize == 12) {
-    out.U16(static_cast<std::uint32_t>(spec.width));
-    out.U16(static_cast<std::uint32_t>(spec.height));
-    out.U16(static_cast<std::uint32_t>(spec.planes));
-    out.U16(static_cast<std::uint32_t>(spec.bitCount));
+  out.U32(static_cast<std::uint32_t>(layout.headerSize));
+  if (layout.headerSize == 12) {
+    out.U16(static_cast<std::uint32_t>(layout.width));
+    out.U16(static_cast<std::uint32_t>(layout.height));
+    out.U16(static_cast<std::uint32_t>(layout.planes));
+    out.U16(static_cast<std::uint32_t>(layout.bitCount));
   } else {
-    out.I32(spec.width);
-    out.I32(spec.height);
-    out.U16(static_cast<std::uint32_t>(spec.planes));
-    out.U16(static_cast<std::uint32_t>(spec.bitCount));
-    out.U32(spec.compression);
-    out.U32(spec.sizeImage);
+    out.I32(layout.width);
+    out.I32(layout.height);
+    out.U16(static_cast<std::uint32_t>(layout.planes));
+    out.U16(static_cast<std::uint32_t>(layout.bitCount));
+    out.U32(layout.compression);
+    out.U32(layout.sizeImage);
     out.U32(2835);
     out.U32(2835);
-    out.U32(spec.colorsUsed.value_or(static_cast<std::uint32_t>(spec.palette.size())));
+    out.U32(layout.colorsUsed.value_or(static_cast<std::uint32_t>(layout.palette.size())));
     out.U32(0);
-    if (spec.headerSize >= 52)
-      for (int i = 0; i < 3; ++i) out.U32(spec.masks[i]);
-    if (spec.headerSize >= 56) out.U32(spec.masks[3]);
-    out.Zeros(static_cast<std::size_t>(spec.headerSize) - out.size());
-    const bool bitfields = spec.compression == 3 || spec.compression == 6;
-    if (spec.headerSize == 40 && bitfields)
-      for (int i = 0; i < (spec.compression == 6 ? 4 : 3); ++i) out.U32(spec.masks[i]);
+    if (layout.headerSize >= 52)
+      for (int i = 0; i < 3; ++i) out.U32(layout.masks[i]);
+    if (layout.headerSize >= 56) out.U32(layout.masks[3]);
+    out.Zeros(static_cast<std::size_t>(layout.headerSize) - out.size());
+    const bool bitfields = layout.compression == 3 || layout.compression == 6;
+    if (layout.headerSize == 40 && bitfields)
+      for (int i = 0; i < (layout.compression == 6 ? 4 : 3); ++i) out.U32(layout.masks[i]);
   }
-  for (std::uint32_t colour : spec.palette) {
+  for (std::uint32_t colour : layout.palette) {
     out.U8(colour);
     out.U8(colour >> 8);
     out.U8(colour >> 16);
-    if (spec.headerSize != 12) out.U8(0);
+    if (layout.headerSize != 12) out.U8(0);
   }
-  out.Append(spec.pixels);
+  out.Append(layout.pixels);
   return out.Take();
 }
 
 // A .bmp file: the 14-byte file header in front of the packed DIB, pixels right after the table
 // unless `offBits` says otherwise.
-inline Bytes BmpFile(const DibSpec& spec, std::optional<std::uint32_t> offBits = std::nullopt) {
-  const Bytes dib = PackedDib(spec);
+inline Bytes BmpFile(const DibLayout& layout, std::optional<std::uint32_t> offBits = std::nullopt) {
+  const Bytes dib = PackedDib(layout);
   ByteWriter out;
   out.U8('B');
   out.U8('M');
   out.U32(static_cast<std::uint32_t>(14 + dib.size()));
   out.U32(0);
-  out.U32(offBits.value_or(static_cast<std::uint32_t>(14 + dib.size() - spec.pixels.size())));
+  out.U32(offBits.value_or(static_cast<std::uint32_t>(14 + dib.size() - layout.pixels.size())));
   out.Append(dib);
   return out.Take();
 }
@@ -148,20 +148,20 @@ inline Bytes BmpFile(const DibSpec& spec, std::optional<std::uint32_t> offBits =
 inline Bytes IconDib(int width, int height, int bitCount, std::vector<std::uint32_t> palette,
                      const std::function<std::uint32_t(int x, int y)>& colour,
                      const std::function<bool(int x, int y)>& andBit, bool withMask = true) {
-  DibSpec spec;
-  spec.width = width;
-  spec.height = 2 * height;
-  spec.bitCount = bitCount;
-  spec.palette = std::move(palette);
-  spec.pixels =
+  DibLayout layout;
+  layout.width = width;
+  layout.height = 2 * height;
+  layout.bitCount = bitCount;
+  layout.palette = std::move(palette);
+  layout.pixels =
       PackRows(width, height, bitCount, [&](int x, int r) { return colour(x, height - 1 - r); });
   if (withMask) {
     const Bytes mask = PackRows(width, height, 1, [&](int x, int r) {
       return static_cast<std::uint32_t>(andBit(x, height - 1 - r));
     });
-    spec.pixels.insert(spec.pixels.end(), mask.begin(), mask.end());
+    layout.pixels.insert(layout.pixels.end(), mask.begin(), mask.end());
   }
-  return PackedDib(spec);
+  return PackedDib(layout);
 }
 
 // A PNG stream of straight-alpha 0xAARRGGBB pixels, top row first.
@@ -180,7 +180,7 @@ inline Bytes PngStream(int width, int height, const std::vector<std::uint32_t>& 
   return out;
 }
 
-struct IconEntrySpec {
+struct IconEntryLayout {
   Bytes data;
   int width = 0;  // directory size (256 written as 0)
   int height = 0;
@@ -190,13 +190,13 @@ struct IconEntrySpec {
 };
 
 // An .ico (type 1) or .cur (type 2) file holding the entries in order.
-inline Bytes IconFile(int type, const std::vector<IconEntrySpec>& entries) {
+inline Bytes IconFile(int type, const std::vector<IconEntryLayout>& entries) {
   ByteWriter out;
   out.U16(0);
   out.U16(static_cast<std::uint32_t>(type));
   out.U16(static_cast<std::uint32_t>(entries.size()));
   std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * entries.size());
-  for (const IconEntrySpec& entry : entries) {
+  for (const IconEntryLayout& entry : entries) {
     out.U8(static_cast<std::uint32_t>(entry.width) & 0xFF);
     out.U8(static_cast<std::uint32_t>(entry.height) & 0xFF);
     out.U8(0);
@@ -207,7 +207,7 @@ inline Bytes IconFile(int type, const std::vector<IconEntrySpec>& entries) {
     out.U32(offset);
     offset += static_cast<std::uint32_t>(entry.data.size());
   }
-  for (const IconEntrySpec& entry : entries) out.Append(entry.data);
+  for (const IconEntryLayout& entry : entries) out.Append(entry.data);
   return out.Take();
 }
 

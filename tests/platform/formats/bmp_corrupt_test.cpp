@@ -12,7 +12,7 @@ namespace {
 
 using image_files::BmpFile;
 using image_files::Bytes;
-using image_files::DibSpec;
+using image_files::DibLayout;
 using image_files::FromBytes;
 using image_files::PackRows;
 using image_files::PutU16;
@@ -20,51 +20,51 @@ using image_files::PutU32;
 
 constexpr std::size_t kInfo = 14;  // the information header's offset in a file
 
-DibSpec TwoByTwo24() {
-  DibSpec spec;
-  spec.pixels =
+DibLayout TwoByTwo24() {
+  DibLayout layout;
+  layout.pixels =
       PackRows(2, 2, 24, [](int x, int row) { return static_cast<std::uint32_t>(x + row); });
-  return spec;
+  return layout;
 }
 
-DibSpec TwoByTwo(int bits, int headerSize = 40) {
-  DibSpec spec;
-  spec.headerSize = headerSize;
-  spec.bitCount = bits;
-  if (bits <= 8) spec.palette.assign(std::size_t{1} << bits, 0x808080);
-  if (headerSize == 12) spec.colorsUsed = 0;
+DibLayout TwoByTwo(int bits, int headerSize = 40) {
+  DibLayout layout;
+  layout.headerSize = headerSize;
+  layout.bitCount = bits;
+  if (bits <= 8) layout.palette.assign(std::size_t{1} << bits, 0x808080);
+  if (headerSize == 12) layout.colorsUsed = 0;
   if (bits == 16 || bits == 32) {
-    spec.compression = 3;
-    spec.masks = bits == 16 ? std::array<std::uint32_t, 4>{0xF800, 0x7E0, 0x1F, 0}
-                            : std::array<std::uint32_t, 4>{0xFF0000, 0xFF00, 0xFF, 0};
+    layout.compression = 3;
+    layout.masks = bits == 16 ? std::array<std::uint32_t, 4>{0xF800, 0x7E0, 0x1F, 0}
+                              : std::array<std::uint32_t, 4>{0xFF0000, 0xFF00, 0xFF, 0};
   }
-  spec.pixels = PackRows(2, 2, bits, [](int x, int) { return static_cast<std::uint32_t>(x); });
-  return spec;
+  layout.pixels = PackRows(2, 2, bits, [](int x, int) { return static_cast<std::uint32_t>(x); });
+  return layout;
 }
 
-DibSpec Rle8(Bytes stream, int width = 2, int height = 2) {
-  DibSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.bitCount = 8;
-  spec.compression = 1;
-  spec.palette.assign(256, 0xFFFFFF);
-  spec.pixels = std::move(stream);
-  return spec;
+DibLayout Rle8(Bytes stream, int width = 2, int height = 2) {
+  DibLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bitCount = 8;
+  layout.compression = 1;
+  layout.palette.assign(256, 0xFFFFFF);
+  layout.pixels = std::move(stream);
+  return layout;
 }
 
 TEST(BmpCorrupt, EveryTruncationOfAnUncompressedFileIsRefused) {
-  const DibSpec specs[] = {TwoByTwo(1),     TwoByTwo(4),       TwoByTwo(8),
-                           TwoByTwo(16),    TwoByTwo(24),      TwoByTwo(32),
-                           TwoByTwo(8, 12), TwoByTwo(24, 124), TwoByTwo(32, 56)};
-  for (const DibSpec& spec : specs) {
-    const Bytes file = BmpFile(spec);
-    ASSERT_TRUE(ReadBmpFile(file)) << spec.bitCount << " bpp, header " << spec.headerSize;
+  const DibLayout layouts[] = {TwoByTwo(1),     TwoByTwo(4),       TwoByTwo(8),
+                               TwoByTwo(16),    TwoByTwo(24),      TwoByTwo(32),
+                               TwoByTwo(8, 12), TwoByTwo(24, 124), TwoByTwo(32, 56)};
+  for (const DibLayout& layout : layouts) {
+    const Bytes file = BmpFile(layout);
+    ASSERT_TRUE(ReadBmpFile(file)) << layout.bitCount << " bpp, header " << layout.headerSize;
     for (std::size_t length = 0; length < file.size(); ++length) {
       // A fresh copy of exactly `length` bytes, so that a read past it is a heap overflow.
       const Bytes prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
       EXPECT_FALSE(ReadBmpFile(prefix))
-          << spec.bitCount << " bpp, header " << spec.headerSize << ", " << length << " bytes";
+          << layout.bitCount << " bpp, header " << layout.headerSize << ", " << length << " bytes";
     }
   }
 }
@@ -87,21 +87,21 @@ struct Corruption {
   std::function<Bytes()> file;
 };
 
-Bytes Patched32(DibSpec spec, std::size_t at, std::uint32_t value) {
-  Bytes file = BmpFile(spec);
+Bytes Patched32(DibLayout layout, std::size_t at, std::uint32_t value) {
+  Bytes file = BmpFile(layout);
   PutU32(file, at, value);
   return file;
 }
-Bytes Patched16(DibSpec spec, std::size_t at, std::uint32_t value) {
-  Bytes file = BmpFile(spec);
+Bytes Patched16(DibLayout layout, std::size_t at, std::uint32_t value) {
+  Bytes file = BmpFile(layout);
   PutU16(file, at, value);
   return file;
 }
 Bytes WithMasks(std::array<std::uint32_t, 4> masks, int bits = 32, std::uint32_t compression = 3) {
-  DibSpec spec = TwoByTwo(bits);
-  spec.compression = compression;
-  spec.masks = masks;
-  return BmpFile(spec);
+  DibLayout layout = TwoByTwo(bits);
+  layout.compression = compression;
+  layout.masks = masks;
+  return BmpFile(layout);
 }
 
 const Corruption kRefused[] = {
@@ -159,11 +159,11 @@ const Corruption kRefused[] = {
     {"colour count 257 at 8 bpp", [] { return Patched32(TwoByTwo(8), kInfo + 32, 257); }},
     {"colour table past the end",
      [] {
-       DibSpec spec = TwoByTwo(8);
-       spec.palette.resize(4);
-       spec.colorsUsed = 200;
-       spec.pixels.clear();
-       return BmpFile(spec);
+       DibLayout layout = TwoByTwo(8);
+       layout.palette.resize(4);
+       layout.colorsUsed = 200;
+       layout.pixels.clear();
+       return BmpFile(layout);
      }},
     {"pixel offset at the end of the file",
      [] {
@@ -214,7 +214,7 @@ TEST(BmpCorrupt, RefusesEachHostileHeader) {
 
 struct RleCase {
   std::string name;
-  DibSpec spec;
+  DibLayout layout;
   std::vector<std::uint8_t> indices;  // top row first
 };
 
@@ -237,15 +237,15 @@ TEST(BmpCorrupt, RleOverrunsStopAtTheEdges) {
        {0, 0, 0, 0}},
   };
   for (const RleCase& c : cases) {
-    auto image = ReadBmpFile(BmpFile(c.spec));
+    auto image = ReadBmpFile(BmpFile(c.layout));
     ASSERT_TRUE(image) << c.name;
     EXPECT_EQ(image->indices, c.indices) << c.name;
   }
 }
 
 TEST(BmpCorrupt, LargestAllowedRleImageDecodesFromATinyStream) {
-  DibSpec spec = Rle8(FromBytes({0xFF, 1, 0, 1}), 8192, 8192);
-  auto image = ReadBmpFile(BmpFile(spec));
+  DibLayout layout = Rle8(FromBytes({0xFF, 1, 0, 1}), 8192, 8192);
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels.size(), std::size_t{1} << 26);
   EXPECT_EQ(image->pixels[(8192 - 1) * 8192], 0xFFFFFFu);

@@ -11,7 +11,7 @@ namespace {
 
 using image_files::BmpFile;
 using image_files::Bytes;
-using image_files::DibSpec;
+using image_files::DibLayout;
 using image_files::FromBytes;
 using image_files::PackRows;
 
@@ -47,32 +47,32 @@ std::uint32_t Encode(const Format& format, std::uint32_t colour) {
   return colour;
 }
 
-DibSpec SpecFor(const Format& format, bool topDown) {
-  DibSpec spec;
-  spec.headerSize = format.headerSize;
-  spec.width = kWidth;
-  spec.height = topDown ? -kHeight : kHeight;
-  spec.bitCount = format.bitCount;
-  spec.compression = format.compression;
-  spec.masks = format.masks;
+DibLayout LayoutFor(const Format& format, bool topDown) {
+  DibLayout layout;
+  layout.headerSize = format.headerSize;
+  layout.width = kWidth;
+  layout.height = topDown ? -kHeight : kHeight;
+  layout.bitCount = format.bitCount;
+  layout.compression = format.compression;
+  layout.masks = format.masks;
   const bool indexed = format.bitCount <= 8;
   const int count = indexed ? std::min(1 << format.bitCount, 6) : 6;
-  if (indexed) spec.palette.assign(std::begin(kColours), std::begin(kColours) + count);
-  if (format.headerSize == 12) spec.colorsUsed = 0;
-  if (indexed && format.headerSize == 12) spec.palette.resize(std::size_t{1} << format.bitCount);
-  spec.pixels = PackRows(kWidth, kHeight, format.bitCount, [&](int x, int fileRow) {
+  if (indexed) layout.palette.assign(std::begin(kColours), std::begin(kColours) + count);
+  if (format.headerSize == 12) layout.colorsUsed = 0;
+  if (indexed && format.headerSize == 12) layout.palette.resize(std::size_t{1} << format.bitCount);
+  layout.pixels = PackRows(kWidth, kHeight, format.bitCount, [&](int x, int fileRow) {
     const int y = topDown ? fileRow : kHeight - 1 - fileRow;
     const int index = ColourIndex(x, y, count);
     return indexed ? static_cast<std::uint32_t>(index) : Encode(format, kColours[index]);
   });
-  return spec;
+  return layout;
 }
 
 class EveryFormat : public ::testing::TestWithParam<std::tuple<Format, bool>> {};
 
 TEST_P(EveryFormat, DecodesTheStoredPixelsTopRowFirst) {
   const auto& [format, topDown] = GetParam();
-  const Bytes file = BmpFile(SpecFor(format, topDown));
+  const Bytes file = BmpFile(LayoutFor(format, topDown));
   auto image = ReadBmpFile(file);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, kWidth);
@@ -138,12 +138,12 @@ TEST(BmpReader, LoadsTheDocumentedOnePixelRedFile) {
 }
 
 TEST(BmpReader, FiveByTwoAt24BitsUsesSixteenByteRows) {
-  DibSpec spec;
-  spec.width = 5;
-  spec.height = 2;
-  spec.pixels =
+  DibLayout layout;
+  layout.width = 5;
+  layout.height = 2;
+  layout.pixels =
       PackRows(5, 2, 24, [](int x, int row) { return row == 0 ? 0x0000FFu : 0x00FF00u * (x % 2); });
-  const Bytes file = BmpFile(spec);
+  const Bytes file = BmpFile(layout);
   ASSERT_EQ(file.size(), 86u);
   auto image = ReadBmpFile(file);
   ASSERT_TRUE(image);
@@ -153,100 +153,100 @@ TEST(BmpReader, FiveByTwoAt24BitsUsesSixteenByteRows) {
 }
 
 TEST(BmpReader, ScalesBitFieldChannelsToEightBitsWithRounding) {
-  DibSpec spec;
-  spec.width = 3;
-  spec.height = 1;
-  spec.bitCount = 32;
-  spec.compression = 3;
-  spec.masks = {0x3FF00000, 0x000FFC00, 0x000003FF, 0};
-  spec.pixels = PackRows(3, 1, 32, [](int x, int) -> std::uint32_t {
+  DibLayout layout;
+  layout.width = 3;
+  layout.height = 1;
+  layout.bitCount = 32;
+  layout.compression = 3;
+  layout.masks = {0x3FF00000, 0x000FFC00, 0x000003FF, 0};
+  layout.pixels = PackRows(3, 1, 32, [](int x, int) -> std::uint32_t {
     const std::uint32_t v[] = {1023, 512, 1};
     return v[x] << 20 | v[x] << 10 | v[x];
   });
-  auto image = ReadBmpFile(BmpFile(spec));
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels, (std::vector<std::uint32_t>{0xFFFFFF, 0x808080, 0x000000}));
 }
 
 TEST(BmpReader, ExpandsFiveBitChannelsByRepeatingTheHighBits) {
-  DibSpec spec;
-  spec.width = 1;
-  spec.height = 1;
-  spec.bitCount = 16;
-  spec.pixels = PackRows(1, 1, 16, [](int, int) { return 16u << 10 | 1u << 5 | 31u | 0x8000u; });
-  auto image = ReadBmpFile(BmpFile(spec));
+  DibLayout layout;
+  layout.width = 1;
+  layout.height = 1;
+  layout.bitCount = 16;
+  layout.pixels = PackRows(1, 1, 16, [](int, int) { return 16u << 10 | 1u << 5 | 31u | 0x8000u; });
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels[0], 0x8408FFu);
 }
 
 TEST(BmpReader, KeepsTheFourthByteOf32BitPixelsAsAlpha) {
-  DibSpec spec;
-  spec.width = 2;
-  spec.height = 1;
-  spec.bitCount = 32;
-  spec.pixels = PackRows(2, 1, 32, [](int x, int) { return x == 0 ? 0x80112233u : 0x00445566u; });
-  auto image = ReadBmpFile(BmpFile(spec));
+  DibLayout layout;
+  layout.width = 2;
+  layout.height = 1;
+  layout.bitCount = 32;
+  layout.pixels = PackRows(2, 1, 32, [](int x, int) { return x == 0 ? 0x80112233u : 0x00445566u; });
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   EXPECT_TRUE(image->hasAlpha);
   EXPECT_EQ(image->pixels, (std::vector<std::uint32_t>{0x80112233, 0x00445566}));
 }
 
 TEST(BmpReader, IndexPastTheColourTableIsBlack) {
-  DibSpec spec;
-  spec.width = 2;
-  spec.height = 1;
-  spec.bitCount = 8;
-  spec.palette = {0x123456, 0xABCDEF};
-  spec.pixels = PackRows(2, 1, 8, [](int x, int) { return x == 0 ? 1u : 200u; });
-  auto image = ReadBmpFile(BmpFile(spec));
+  DibLayout layout;
+  layout.width = 2;
+  layout.height = 1;
+  layout.bitCount = 8;
+  layout.palette = {0x123456, 0xABCDEF};
+  layout.pixels = PackRows(2, 1, 8, [](int x, int) { return x == 0 ? 1u : 200u; });
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels, (std::vector<std::uint32_t>{0xABCDEF, 0}));
   EXPECT_EQ(image->indices, (std::vector<std::uint8_t>{1, 200}));
 }
 
 TEST(BmpReader, SkipsAnOptimisationTableAtDirectDepths) {
-  DibSpec spec;
-  spec.width = 1;
-  spec.height = 1;
-  spec.palette = {0x111111, 0x222222, 0x333333};
-  spec.pixels = PackRows(1, 1, 24, [](int, int) { return 0xC0FFEEu; });
-  auto image = ReadBmpFile(BmpFile(spec));
+  DibLayout layout;
+  layout.width = 1;
+  layout.height = 1;
+  layout.palette = {0x111111, 0x222222, 0x333333};
+  layout.pixels = PackRows(1, 1, 24, [](int, int) { return 0xC0FFEEu; });
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels[0], 0xC0FFEEu);
   EXPECT_TRUE(image->palette.empty());
 }
 
 TEST(BmpReader, PixelOffsetPastAGapIsUsed) {
-  DibSpec spec;
-  spec.width = 1;
-  spec.height = 1;
-  spec.pixels = FromBytes({9, 9, 9, 9, 0x56, 0x34, 0x12, 0});  // four bytes of gap first
-  const Bytes file = BmpFile(spec, 14 + 40 + 4);
+  DibLayout layout;
+  layout.width = 1;
+  layout.height = 1;
+  layout.pixels = FromBytes({9, 9, 9, 9, 0x56, 0x34, 0x12, 0});  // four bytes of gap first
+  const Bytes file = BmpFile(layout, 14 + 40 + 4);
   auto image = ReadBmpFile(file);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels[0], 0x123456u);
 }
 
 TEST(BmpReader, PixelOffsetInsideTheHeadersMeansTheEndOfTheColourTable) {
-  DibSpec spec;
-  spec.width = 1;
-  spec.height = 1;
-  spec.pixels = FromBytes({0x56, 0x34, 0x12, 0});
+  DibLayout layout;
+  layout.width = 1;
+  layout.height = 1;
+  layout.pixels = FromBytes({0x56, 0x34, 0x12, 0});
   for (std::uint32_t offBits : {0u, 10u, 20u, 53u}) {
-    auto image = ReadBmpFile(BmpFile(spec, offBits));
+    auto image = ReadBmpFile(BmpFile(layout, offBits));
     ASSERT_TRUE(image) << offBits;
     EXPECT_EQ(image->pixels[0], 0x123456u) << offBits;
   }
 }
 
 TEST(BmpReader, PackedDibStartsItsPixelsAfterTheColourTable) {
-  DibSpec spec;
-  spec.width = 2;
-  spec.height = 1;
-  spec.bitCount = 1;
-  spec.palette = {0x000000, 0xFFFFFF};
-  spec.pixels = FromBytes({0x40, 0, 0, 0});
-  auto image = ReadPackedDib(image_files::PackedDib(spec));
+  DibLayout layout;
+  layout.width = 2;
+  layout.height = 1;
+  layout.bitCount = 1;
+  layout.palette = {0x000000, 0xFFFFFF};
+  layout.pixels = FromBytes({0x40, 0, 0, 0});
+  auto image = ReadPackedDib(image_files::PackedDib(layout));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels, (std::vector<std::uint32_t>{0x000000, 0xFFFFFF}));
 }
@@ -264,14 +264,14 @@ std::vector<std::uint32_t> GreyPalette() {
 }
 
 TEST(BmpReader, DecodesTheDocumentedRle8Stream) {
-  DibSpec spec;
-  spec.width = 16;
-  spec.height = 3;
-  spec.bitCount = 8;
-  spec.compression = 1;
-  spec.palette = GreyPalette();
-  spec.pixels = DocumentedRle8();
-  auto image = ReadBmpFile(BmpFile(spec));
+  DibLayout layout;
+  layout.width = 16;
+  layout.height = 3;
+  layout.bitCount = 8;
+  layout.compression = 1;
+  layout.palette = GreyPalette();
+  layout.pixels = DocumentedRle8();
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   auto index = [&](int x, int fileRow) {
     return image->indices[static_cast<std::size_t>((2 - fileRow) * 16 + x)];
@@ -288,16 +288,16 @@ TEST(BmpReader, DecodesTheDocumentedRle8Stream) {
 }
 
 TEST(BmpReader, DecodesRle4RunsAndAbsoluteBlocksNibbleByNibble) {
-  DibSpec spec;
-  spec.width = 8;
-  spec.height = 2;
-  spec.bitCount = 4;
-  spec.compression = 2;
-  spec.palette = GreyPalette();
-  spec.palette.resize(16);
+  DibLayout layout;
+  layout.width = 8;
+  layout.height = 2;
+  layout.bitCount = 4;
+  layout.compression = 2;
+  layout.palette = GreyPalette();
+  layout.palette.resize(16);
   // Five pixels alternating 1 and 2, end of line, then an absolute block of three: 3 4 5.
-  spec.pixels = FromBytes({0x05, 0x12, 0x00, 0x00, 0x00, 0x03, 0x34, 0x50, 0x00, 0x01});
-  auto image = ReadBmpFile(BmpFile(spec));
+  layout.pixels = FromBytes({0x05, 0x12, 0x00, 0x00, 0x00, 0x03, 0x34, 0x50, 0x00, 0x01});
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   const std::vector<std::uint8_t> expected = {3, 4, 5, 0, 0, 0, 0, 0,  // top row: the file's second
                                               1, 2, 1, 2, 1, 0, 0, 0};
@@ -305,15 +305,15 @@ TEST(BmpReader, DecodesRle4RunsAndAbsoluteBlocksNibbleByNibble) {
 }
 
 TEST(BmpReader, RleDataIsLimitedToTheStatedImageSize) {
-  DibSpec spec;
-  spec.width = 4;
-  spec.height = 1;
-  spec.bitCount = 8;
-  spec.compression = 1;
-  spec.palette = GreyPalette();
-  spec.pixels = FromBytes({0x02, 0x07, 0x02, 0x09});
-  spec.sizeImage = 2;
-  auto image = ReadBmpFile(BmpFile(spec));
+  DibLayout layout;
+  layout.width = 4;
+  layout.height = 1;
+  layout.bitCount = 8;
+  layout.compression = 1;
+  layout.palette = GreyPalette();
+  layout.pixels = FromBytes({0x02, 0x07, 0x02, 0x09});
+  layout.sizeImage = 2;
+  auto image = ReadBmpFile(BmpFile(layout));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->indices, (std::vector<std::uint8_t>{7, 7, 0, 0}));
 }
@@ -321,19 +321,19 @@ TEST(BmpReader, RleDataIsLimitedToTheStatedImageSize) {
 TEST(BmpReader, PaletteEditorSeesTheFirstPixelOfTheDataBeforeConversion) {
   struct Case {
     std::string name;
-    DibSpec spec;
+    DibLayout layout;
     std::uint8_t firstIndex;
   };
-  DibSpec bottomUp;
+  DibLayout bottomUp;
   bottomUp.width = 2;
   bottomUp.height = 2;
   bottomUp.bitCount = 4;
   bottomUp.palette = {0x000000, 0x111111, 0x222222, 0x333333};
   bottomUp.pixels =
       PackRows(2, 2, 4, [](int x, int row) { return static_cast<std::uint32_t>(row * 2 + x); });
-  DibSpec topDown = bottomUp;
+  DibLayout topDown = bottomUp;
   topDown.height = -2;
-  DibSpec rle;
+  DibLayout rle;
   rle.width = 2;
   rle.height = 2;
   rle.bitCount = 8;
@@ -343,8 +343,8 @@ TEST(BmpReader, PaletteEditorSeesTheFirstPixelOfTheDataBeforeConversion) {
   for (const Case& c :
        {Case{"bottom-up", bottomUp, 0}, Case{"top-down", topDown, 0}, Case{"rle", rle, 3}}) {
     std::optional<std::uint8_t> seen;
-    auto image = ReadBmpFile(BmpFile(c.spec), [&](std::vector<std::uint32_t>& palette,
-                                                  std::optional<std::uint8_t> first) {
+    auto image = ReadBmpFile(BmpFile(c.layout), [&](std::vector<std::uint32_t>& palette,
+                                                    std::optional<std::uint8_t> first) {
       seen = first;
       palette[*first] = 0xABCDEF;
     });

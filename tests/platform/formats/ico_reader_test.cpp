@@ -10,7 +10,7 @@ namespace {
 
 using image_files::Bytes;
 using image_files::IconDib;
-using image_files::IconEntrySpec;
+using image_files::IconEntryLayout;
 using image_files::IconFile;
 
 constexpr int kIcon = 1;
@@ -136,7 +136,7 @@ TEST(IcoReader, ChoosesTheImageForTheWantedSize) {
       {"deepest of one size", {{32, 8}, {32, 32}, {32, 24}}, 32, 32, 32, 32},
   };
   for (const Choice& c : cases) {
-    std::vector<IconEntrySpec> entries;
+    std::vector<IconEntryLayout> entries;
     for (auto [size, bits] : c.images)
       entries.push_back({SizedImage(size, bits), size, size, 0, 0, bits});
     auto icon = ReadIconFile(IconFile(kIcon, entries), c.wantWidth, c.wantHeight);
@@ -148,7 +148,7 @@ TEST(IcoReader, ChoosesTheImageForTheWantedSize) {
 }
 
 TEST(IcoReader, ChoosesTheDeepestImageAndTellsItByItsPixels) {
-  std::vector<IconEntrySpec> entries;
+  std::vector<IconEntryLayout> entries;
   for (int bits : {4, 32, 8}) {
     std::vector<std::uint32_t> palette(bits <= 8 ? std::size_t{1} << bits : 0, 0);
     if (bits <= 8) palette[1] = static_cast<std::uint32_t>(bits);

@@ -10,7 +10,7 @@ namespace {
 
 using image_files::BmpFile;
 using image_files::Bytes;
-using image_files::DibSpec;
+using image_files::DibLayout;
 using image_files::IconDib;
 using image_files::IconFile;
 using image_files::PackRows;
@@ -30,23 +30,23 @@ HBITMAP LoadBitmapFile(const std::string& path, UINT flags = 0, int cx = 0, int 
 }
 
 // 2 x 2 at 8 bpp; the file's first pixel (bottom left) uses entry 2.
-DibSpec EightBitSpec() {
-  DibSpec spec;
-  spec.bitCount = 8;
-  spec.palette = {0x112233, 0x808080, 0x0000FF, 0xC0C0C0};
-  spec.pixels = PackRows(
+DibLayout EightBitLayout() {
+  DibLayout layout;
+  layout.bitCount = 8;
+  layout.palette = {0x112233, 0x808080, 0x0000FF, 0xC0C0C0};
+  layout.pixels = PackRows(
       2, 2, 8, [](int x, int row) { return row == 0 ? (x == 0 ? 2u : 1u) : (x == 0 ? 0u : 3u); });
-  return spec;
+  return layout;
 }
 
-DibSpec OneBitSpec(std::vector<std::uint32_t> palette) {
-  DibSpec spec;
-  spec.bitCount = 1;
-  spec.width = 2;
-  spec.height = 1;
-  spec.palette = std::move(palette);
-  spec.pixels = image_files::FromBytes({0x80, 0, 0, 0});
-  return spec;
+DibLayout OneBitLayout(std::vector<std::uint32_t> palette) {
+  DibLayout layout;
+  layout.bitCount = 1;
+  layout.width = 2;
+  layout.height = 1;
+  layout.palette = std::move(palette);
+  layout.pixels = image_files::FromBytes({0x80, 0, 0, 0});
+  return layout;
 }
 
 TEST(ImagesLoad, BitmapFileGivesA32BitBitmapWithTopRowFirst) {
@@ -63,7 +63,7 @@ TEST(ImagesLoad, BitmapFileGivesA32BitBitmapWithTopRowFirst) {
   EXPECT_EQ(PixelOf(bitmap, 0, 0), 0x000000FFu);
   DeleteObject(bitmap);
 
-  HBITMAP eight = LoadBitmapFile(folder.Write("eight.bmp", BmpFile(EightBitSpec())));
+  HBITMAP eight = LoadBitmapFile(folder.Write("eight.bmp", BmpFile(EightBitLayout())));
   EXPECT_EQ(PixelOf(eight, 0, 0), RGB(0x11, 0x22, 0x33));  // top left: the file's second row
   EXPECT_EQ(PixelOf(eight, 0, 1), RGB(0, 0, 0xFF));
   DeleteObject(eight);
@@ -71,9 +71,10 @@ TEST(ImagesLoad, BitmapFileGivesA32BitBitmapWithTopRowFirst) {
 
 TEST(ImagesLoad, BitmapDepthFollowsTheFileAndTheFlags) {
   ScratchFolder folder;
-  const std::string blackWhite = folder.Write("bw.bmp", BmpFile(OneBitSpec({0xFFFFFF, 0x000000})));
-  const std::string twoColour = folder.Write("rg.bmp", BmpFile(OneBitSpec({0xFF0000, 0x00FF00})));
-  const std::string eight = folder.Write("eight.bmp", BmpFile(EightBitSpec()));
+  const std::string blackWhite =
+      folder.Write("bw.bmp", BmpFile(OneBitLayout({0xFFFFFF, 0x000000})));
+  const std::string twoColour = folder.Write("rg.bmp", BmpFile(OneBitLayout({0xFF0000, 0x00FF00})));
+  const std::string eight = folder.Write("eight.bmp", BmpFile(EightBitLayout()));
   struct Case {
     std::string path;
     UINT flags;
@@ -96,7 +97,7 @@ TEST(ImagesLoad, BitmapDepthFollowsTheFileAndTheFlags) {
 
 TEST(ImagesLoad, LoadTransparentReplacesTheFirstPixelsColourTableEntry) {
   ScratchFolder folder;
-  const std::string path = folder.Write("eight.bmp", BmpFile(EightBitSpec()));
+  const std::string path = folder.Write("eight.bmp", BmpFile(EightBitLayout()));
   HBITMAP bitmap = LoadBitmapFile(path, LR_LOADTRANSPARENT);
   EXPECT_EQ(PixelOf(bitmap, 0, 1), GetSysColor(COLOR_WINDOW));  // the bottom-left pixel
   EXPECT_EQ(PixelOf(bitmap, 0, 0), RGB(0x11, 0x22, 0x33));      // top-left is not it
@@ -110,7 +111,7 @@ TEST(ImagesLoad, LoadTransparentReplacesTheFirstPixelsColourTableEntry) {
   DeleteObject(bitmap);
 
   // Without a colour table nothing changes.
-  DibSpec direct;
+  DibLayout direct;
   direct.width = 1;
   direct.height = 1;
   direct.pixels = image_files::FromBytes({0x01, 0x02, 0x03, 0});
@@ -121,7 +122,7 @@ TEST(ImagesLoad, LoadTransparentReplacesTheFirstPixelsColourTableEntry) {
 
 TEST(ImagesLoad, BitmapIsStretchedToTheGivenSize) {
   ScratchFolder folder;
-  HBITMAP bitmap = LoadBitmapFile(folder.Write("eight.bmp", BmpFile(EightBitSpec())), 0, 4, 6);
+  HBITMAP bitmap = LoadBitmapFile(folder.Write("eight.bmp", BmpFile(EightBitLayout())), 0, 4, 6);
   const BITMAP bm = BitmapInfo(bitmap);
   EXPECT_EQ(bm.bmWidth, 4);
   EXPECT_EQ(bm.bmHeight, 6);
@@ -132,7 +133,7 @@ TEST(ImagesLoad, BitmapIsStretchedToTheGivenSize) {
 
 TEST(ImagesLoad, MissingOrDamagedFilesGiveNull) {
   ScratchFolder folder;
-  Bytes damaged = BmpFile(EightBitSpec());
+  Bytes damaged = BmpFile(EightBitLayout());
   damaged.resize(damaged.size() - 1);
   const std::string damagedPath = folder.Write("damaged.bmp", damaged);
   EXPECT_EQ(LoadBitmapFile(damagedPath), nullptr);
@@ -152,7 +153,7 @@ TEST(ImagesLoad, MissingOrDamagedFilesGiveNull) {
 TEST(ImagesLoad, BackslashesSeparateFolders) {
   ScratchFolder folder;
   std::filesystem::create_directories(folder.path() / "sub");
-  folder.Write("sub/eight.bmp", BmpFile(EightBitSpec()));
+  folder.Write("sub/eight.bmp", BmpFile(EightBitLayout()));
   std::string path = (folder.path() / "sub" / "eight.bmp").string();
   for (char& c : path)
     if (c == '/') c = '\\';
@@ -317,7 +318,7 @@ class ImagesResources : public ::testing::Test {
     ASSERT_TRUE(testing::AddResource(RT_GROUP_CURSOR, MAKEINTRESOURCE(300),
                                      AsBytes(GroupDirectory(false, {{8, 1}}))));
     ASSERT_TRUE(
-        testing::AddResource(RT_BITMAP, "LOGO", AsBytes(image_files::PackedDib(EightBitSpec()))));
+        testing::AddResource(RT_BITMAP, "LOGO", AsBytes(image_files::PackedDib(EightBitLayout()))));
   }
   HINSTANCE module = GetModuleHandleA(nullptr);
 };
