@@ -33,14 +33,16 @@ bool ReadDibLayout(const BITMAPINFOHEADER& header, DibLayout& layout) {
 
 Surface UnpackDib(const BITMAPINFO& info, const DibLayout& layout, const void* bits, UINT usage) {
   std::vector<std::uint32_t> table(std::size_t(layout.colors), 0);
+  // The colour table follows the header, whatever version the header is.
+  const BYTE* colors = reinterpret_cast<const BYTE*>(&info) + info.bmiHeader.biSize;
   for (int i = 0; i < layout.colors; ++i) {
     if (usage == DIB_PAL_COLORS) {
       WORD index;
-      std::memcpy(&index, reinterpret_cast<const BYTE*>(info.bmiColors) + 2 * i, sizeof index);
+      std::memcpy(&index, colors + 2 * i, sizeof index);
       table[std::size_t(i)] = RgbToPixel(ResolveColor(PALETTEINDEX(index)));
     } else {
       RGBQUAD q;
-      std::memcpy(&q, reinterpret_cast<const BYTE*>(info.bmiColors) + 4 * i, sizeof q);
+      std::memcpy(&q, colors + 4 * i, sizeof q);
       table[std::size_t(i)] =
           std::uint32_t(q.rgbRed) << 16 | std::uint32_t(q.rgbGreen) << 8 | q.rgbBlue;
     }

@@ -79,5 +79,23 @@ TEST(Dib, StretchDIBitsDrawsUprightAndStretches) {
       0);
 }
 
+TEST(Dib, IndexedRowsUseTheColourTable) {
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
+  } info{{sizeof(BITMAPINFOHEADER), 3, -1, 1, 1, BI_RGB, 0, 0, 0, 2, 0},
+         {{0, 0, 255, 0}, {255, 0, 0, 0}}};
+  const BYTE row[4] = {0x40, 0, 0, 0};  // 0 1 0
+  MemoryCanvas canvas(3, 1);
+  StretchDIBits(canvas.dc(), 0, 0, 3, 1, 0, 0, 3, 1, row, reinterpret_cast<BITMAPINFO*>(&info),
+                DIB_RGB_COLORS, SRCCOPY);
+  EXPECT_EQ(canvas.At(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.At(1, 0), RGB(0, 0, 255));
+  info.header.biClrUsed = 3;  // more than a 1-bit table holds
+  EXPECT_EQ(StretchDIBits(canvas.dc(), 0, 0, 3, 1, 0, 0, 3, 1, row,
+                          reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY),
+            0);
+}
+
 }  // namespace
 }  // namespace quenkar::testing
