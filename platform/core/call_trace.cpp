@@ -19,8 +19,14 @@ std::string FormatTraceArgument(const void* pointer) {
 std::string FormatTraceString(const char* text) {
   if (!text) return "NULL";
   const auto value = reinterpret_cast<std::uintptr_t>(text);
-  if (value >> 16 == 0) return "#" + std::to_string(value);
-  return '"' + std::string(text) + '"';
+  if (value >> 16 == 0) {
+    std::string name(1, '#');
+    name += std::to_string(value);
+    return name;
+  }
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
 }
 
 void RecordCall(HWND hwnd, std::string text) {

@@ -9,7 +9,8 @@
 namespace quenkar::layer {
 
 void PresentDamage() {
-  const std::vector<HWND> windows = GetProcess().windows.topLevel;  // Present may call back
+  const std::vector<HWND> windows =
+      Snapshot(GetProcess().windows.topLevel);  // Present may call back
   for (HWND hwnd : windows) {
     Window* window = FindWindowObject(hwnd);
     if (!window || window->damage.Empty()) continue;

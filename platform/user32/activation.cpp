@@ -19,7 +19,7 @@ WPARAM ActivateParam(WORD state, const Window* window) {
 }
 
 void TellThreadWindows(BOOL activated) {
-  const std::vector<HWND> snapshot = GetProcess().windows.topLevel;
+  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
   for (HWND hwnd : snapshot) {
     if (FindWindowObject(hwnd)) SendMessageA(hwnd, WM_ACTIVATEAPP, activated, 0);
   }

@@ -71,6 +71,7 @@ Window* AllocateWindow(WindowClass& windowClass, DWORD exStyle, DWORD style, con
   window->exStyle = exStyle;
   window->parent = parent;
   window->owner = owner;
+  if (Window* ownerWindow = FindWindowObject(owner)) ++ownerWindow->ownedWindows;
   if (style & WS_CHILD) {
     window->id = static_cast<LONG_PTR>(reinterpret_cast<ULONG_PTR>(menu));
   } else {
@@ -90,7 +91,7 @@ void LinkIntoTree(Window& window) {
     parent->children.push_back(window.handle);
     return;
   }
-  std::vector<HWND>& list = GetProcess().windows.topLevel;
+  WindowList& list = GetProcess().windows.topLevel;
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(
                                  TopPlace(list, (window.exStyle & WS_EX_TOPMOST) != 0)),
               window.handle);

@@ -27,7 +27,9 @@ void Hide(HWND hwnd) {
 }
 
 void DestroyOwnedWindows(HWND owner) {
-  const std::vector<HWND> snapshot = GetProcess().windows.topLevel;
+  const Window* ownerWindow = FindWindowObject(owner);
+  if (!ownerWindow || ownerWindow->ownedWindows == 0) return;
+  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
   for (HWND hwnd : snapshot) {
     const Window* window = FindWindowObject(hwnd);
     if (window && window->owner == owner && !window->beingDestroyed) DestroyWindowInternal(hwnd);
@@ -63,12 +65,16 @@ void RemovePostedMessages(const std::vector<HWND>& windows) {
                posted.end());
 }
 
-void Unlink(Window& window) {
-  std::vector<HWND>& siblings = SiblingList(window);
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
-  for (HWND hwnd : GetProcess().windows.topLevel) {
-    if (Window* owned = FindWindowObject(hwnd); owned && owned->owner == window.handle)
-      owned->owner = nullptr;
+// `fromParent`: the window leaves its sibling list; descendants of the destroyed window need
+// not, their list goes with their parent.
+void Unlink(Window& window, bool fromParent) {
+  if (fromParent) WithSiblings(window, [&](auto& list) { RemoveFromList(list, window.handle); });
+  if (Window* owner = FindWindowObject(window.owner)) --owner->ownedWindows;
+  if (window.ownedWindows > 0) {
+    for (HWND hwnd : GetProcess().windows.topLevel) {
+      if (Window* owned = FindWindowObject(hwnd); owned && owned->owner == window.handle)
+        owned->owner = nullptr;
+    }
   }
   WindowState& state = GetProcess().windows;
   if (state.focus == window.handle) state.focus = nullptr;
@@ -76,11 +82,11 @@ void Unlink(Window& window) {
   if (state.capture == window.handle) state.capture = nullptr;
 }
 
-void Free(HWND hwnd) {
+void Free(HWND hwnd, bool fromParent) {
   Window* window = FindWindowObject(hwnd);
   if (!window) return;
   DetachFromDisplay(*window);
-  Unlink(*window);
+  Unlink(*window, fromParent);
   --window->windowClass->windowCount;
   GetProcess().handles.Remove(HandleValue(hwnd));
 }
@@ -116,7 +122,7 @@ BOOL DestroyWindowInternal(HWND hwnd) {
     SendMessageA(member, WM_NCDESTROY, 0, 0);
     if ((target = FindWindowObject(member))) target->destroyed = true;
   }
-  for (HWND member : SubtreePostOrder(hwnd)) Free(member);
+  for (HWND member : SubtreePostOrder(hwnd)) Free(member, member == hwnd);
   return TRUE;
 }
 

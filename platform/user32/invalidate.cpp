@@ -9,7 +9,7 @@ using namespace quenkar::layer;
 namespace {
 
 void InvalidateEveryTopLevel(bool erase) {
-  const std::vector<HWND> snapshot = GetProcess().windows.topLevel;
+  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
   for (HWND hwnd : snapshot) {
     if (Window* window = FindWindowObject(hwnd))
       InvalidateArea(*window, nullptr, erase, false, ChildScope::Default);

@@ -16,7 +16,8 @@ bool PropertyKey(LPCSTR name, std::string& key) {
   if (IS_INTRESOURCE(name)) {
     const auto atom = reinterpret_cast<ULONG_PTR>(name);
     if (!atom) return false;
-    key = "#" + std::to_string(atom);
+    key.assign(1, '#');
+    key += std::to_string(atom);
     return true;
   }
   key = name;

@@ -68,7 +68,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
   const Region rectArea = lprcUpdate ? Region(*lprcUpdate) : Region();
   const Region* area = lprcUpdate ? &rectArea : nullptr;
   if (!hWnd || hWnd == GetProcess().windows.desktop) {
-    const std::vector<HWND> snapshot = GetProcess().windows.topLevel;
+    const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
     for (HWND hwnd : snapshot) {
       if (Window* window = FindWindowObject(hwnd)) Redraw(*window, area, flags | RDW_ALLCHILDREN);
     }

@@ -16,15 +16,14 @@ namespace quenkar::layer {
 namespace {
 
 void Relink(Window& window, HWND newParent) {
-  std::vector<HWND>& oldSiblings = SiblingList(window);
-  oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), window.handle),
-                    oldSiblings.end());
+  WithSiblings(window, [&](auto& list) { RemoveFromList(list, window.handle); });
   const bool wasTopLevel = IsTopLevel(window);
   window.parent = newParent;
-  std::vector<HWND>& siblings = SiblingList(window);
   const bool topmost = IsTopLevel(window) && (window.exStyle & WS_EX_TOPMOST);
-  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(TopPlace(siblings, topmost)),
-                  window.handle);
+  WithSiblings(window, [&](auto& siblings) {
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(TopPlace(siblings, topmost)),
+                    window.handle);
+  });
   if (wasTopLevel && !IsTopLevel(window)) DetachFromDisplay(window);
   if (!wasTopLevel && IsTopLevel(window)) {
     AttachToDisplay(window);

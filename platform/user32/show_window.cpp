@@ -66,7 +66,7 @@ BOOL Show(HWND hwnd, Activation activation) {
 
 // Hides or shows again the visible owned windows of `owner` around a minimise and restore.
 void NotifyOwnedWindows(HWND owner, bool opening) {
-  const std::vector<HWND> snapshot = GetProcess().windows.topLevel;
+  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
   for (HWND hwnd : snapshot) {
     const Window* window = FindWindowObject(hwnd);
     if (!window || window->owner != owner) continue;

@@ -35,6 +35,7 @@ struct Window : HandleObject {
   HMENU systemMenu = nullptr;  // private copy, made on first GetSystemMenu(FALSE)
   HWND parent = nullptr;       // null for top-level windows (the desktop)
   HWND owner = nullptr;
+  std::size_t ownedWindows = 0;  // top-level windows that have this one as owner
   std::vector<HWND> children;  // z-order, topmost first
 
   RECT windowRect{};  // parent client coordinates

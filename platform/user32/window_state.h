@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/user32/window_class.h"
+#include "platform/user32/window_list.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer {
 
 struct WindowState {
   std::vector<std::unique_ptr<WindowClass>> classes;
-  std::vector<HWND> topLevel;  // z-order, topmost first
+  WindowList topLevel;  // z-order, topmost first
   HWND focus = nullptr;
   HWND active = nullptr;
   HWND capture = nullptr;

@@ -8,11 +8,6 @@
 
 namespace quenkar::layer {
 
-std::vector<HWND>& SiblingList(const Window& window) {
-  if (Window* parent = FindWindowObject(window.parent)) return parent->children;
-  return GetProcess().windows.topLevel;
-}
-
 Window* TopLevelAncestor(Window* window) {
   while (window && window->parent) window = FindWindowObject(window->parent);
   return window;
@@ -135,17 +130,25 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
     const auto& top = GetProcess().windows.topLevel;
     return uCmd == GW_CHILD && !top.empty() ? top.front() : nullptr;
   }
-  const std::vector<HWND>& siblings = SiblingList(*window);
-  const auto place = std::find(siblings.begin(), siblings.end(), hWnd);
+  const auto neighbour = [&](const auto& siblings) -> HWND {
+    const auto place = std::find(siblings.begin(), siblings.end(), hWnd);
+    switch (uCmd) {
+      case GW_HWNDFIRST:
+        return siblings.front();
+      case GW_HWNDLAST:
+        return siblings.back();
+      case GW_HWNDNEXT:
+        return place + 1 < siblings.end() ? *(place + 1) : nullptr;
+      default:
+        return place > siblings.begin() ? *(place - 1) : nullptr;
+    }
+  };
   switch (uCmd) {
     case GW_HWNDFIRST:
-      return siblings.front();
     case GW_HWNDLAST:
-      return siblings.back();
     case GW_HWNDNEXT:
-      return place + 1 < siblings.end() ? *(place + 1) : nullptr;
     case GW_HWNDPREV:
-      return place > siblings.begin() ? *(place - 1) : nullptr;
+      return WithSiblings(*window, neighbour);
     case GW_OWNER:
       return window->owner;
     case GW_CHILD:
@@ -175,7 +178,7 @@ BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lPa
 
 BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
   if (!lpEnumFunc) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  const std::vector<HWND> snapshot = GetProcess().windows.topLevel;
+  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
   return Enumerate(snapshot, lpEnumFunc, lParam) ? TRUE : FALSE;
 }
 

@@ -11,8 +11,13 @@ inline bool IsTopLevel(const Window& window) {
   return window.parent == nullptr;
 }
 
-// The list `window` sits in, topmost first: its parent's children or the top-level list.
-std::vector<HWND>& SiblingList(const Window& window);
+// Calls `f` with the list `window` sits in, topmost first: its parent's children or the
+// top-level list, and returns what `f` returns.
+template <class F>
+decltype(auto) WithSiblings(const Window& window, F&& f) {
+  if (Window* parent = FindWindowObject(window.parent)) return f(parent->children);
+  return f(GetProcess().windows.topLevel);
+}
 
 // The top-level window that `window` lies in (itself when top-level).
 Window* TopLevelAncestor(Window* window);

@@ -101,10 +101,16 @@ LONG_PTR SetStyleWord(HWND hwnd, int index, DWORD value) {
   return static_cast<LONG>(old);
 }
 
+void ChangeOwner(Window& window, HWND owner) {
+  if (Window* old = FindWindowObject(window.owner)) --old->ownedWindows;
+  window.owner = owner;
+  if (Window* next = FindWindowObject(owner)) ++next->ownedWindows;
+}
+
 LONG_PTR SetOwner(Window& window, HWND owner) {
   const LONG_PTR previous = reinterpret_cast<LONG_PTR>(window.owner);
   if (!owner) {
-    window.owner = nullptr;
+    ChangeOwner(window, nullptr);
     return previous;
   }
   Window* ownerWindow = TopLevelAncestor(ValidWindow(owner));
@@ -113,7 +119,7 @@ LONG_PTR SetOwner(Window& window, HWND owner) {
   for (Window* w = ownerWindow; w; w = FindWindowObject(w->owner)) {
     if (w == &window) return Fail(ERROR_INVALID_PARAMETER, LONG_PTR{0});
   }
-  window.owner = ownerWindow->handle;
+  ChangeOwner(window, ownerWindow->handle);
   UpdateOnDisplay(window);
   return previous;
 }

@@ -9,40 +9,25 @@ namespace quenkar::layer {
 
 namespace {
 
-bool IsTopmost(HWND hwnd) {
-  const Window* window = FindWindowObject(hwnd);
-  return window && (window->exStyle & WS_EX_TOPMOST);
-}
-
-std::ptrdiff_t PlaceOf(const std::vector<HWND>& siblings, HWND hwnd) {
-  const auto found = std::find(siblings.begin(), siblings.end(), hwnd);
-  return found == siblings.end() ? -1 : found - siblings.begin();
-}
-
-void Erase(std::vector<HWND>& siblings, HWND hwnd) {
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
-}
-
 void LiftOwnedWindows(const Window& owner) {
-  if (!IsTopLevel(owner)) return;
-  std::vector<HWND>& list = GetProcess().windows.topLevel;
+  if (!IsTopLevel(owner) || owner.ownedWindows == 0) return;
+  WindowList& list = GetProcess().windows.topLevel;
   std::vector<HWND> owned;
   for (HWND hwnd : list) {
     const Window* window = FindWindowObject(hwnd);
     if (window && window->owner == owner.handle) owned.push_back(hwnd);
   }
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-    const std::ptrdiff_t ownerPlace = PlaceOf(list, owner.handle);
-    const std::ptrdiff_t place = PlaceOf(list, *it);
-    if (place < ownerPlace) continue;
-    Erase(list, *it);
-    list.insert(list.begin() + PlaceOf(list, owner.handle), *it);
+  // Top to bottom, each goes directly above the owner: their order among themselves stays.
+  for (HWND hwnd : owned) {
+    if (PlaceOf(list, hwnd) < PlaceOf(list, owner.handle)) continue;
+    RemoveFromList(list, hwnd);
+    list.insert(list.begin() + PlaceOf(list, owner.handle), hwnd);
   }
 }
 
 // The display only raises: restack `hwnd` and every window above it, bottom to top.
 void RestackDisplayFrom(HWND hwnd) {
-  const std::vector<HWND>& list = GetProcess().windows.topLevel;
+  const WindowList& list = GetProcess().windows.topLevel;
   for (std::ptrdiff_t i = PlaceOf(list, hwnd); i >= 0; --i) {
     if (const Window* window = FindWindowObject(list[i])) RaiseOnDisplay(*window);
   }
@@ -50,24 +35,24 @@ void RestackDisplayFrom(HWND hwnd) {
 
 }  // namespace
 
-std::size_t TopPlace(const std::vector<HWND>& siblings, bool topmost) {
-  if (topmost) return 0;
-  std::size_t place = 0;
-  while (place < siblings.size() && IsTopmost(siblings[place])) ++place;
-  return place;
+bool IsTopmostWindow(HWND hwnd) {
+  const Window* window = FindWindowObject(hwnd);
+  return window && (window->exStyle & WS_EX_TOPMOST);
 }
 
 bool IsSamePlace(const Window& window, HWND insertAfter) {
-  const std::vector<HWND>& siblings = SiblingList(window);
-  const std::ptrdiff_t place = PlaceOf(siblings, window.handle);
-  const bool topmost = window.exStyle & WS_EX_TOPMOST;
-  if (insertAfter == window.handle) return true;
-  if (insertAfter == HWND_TOP)
-    return place == static_cast<std::ptrdiff_t>(TopPlace(siblings, topmost));
-  if (insertAfter == HWND_BOTTOM) return place == static_cast<std::ptrdiff_t>(siblings.size()) - 1;
-  if (insertAfter == HWND_TOPMOST) return topmost && place == 0;
-  if (insertAfter == HWND_NOTOPMOST) return !topmost;
-  return place > 0 && siblings[place - 1] == insertAfter;
+  return WithSiblings(window, [&](const auto& siblings) {
+    const std::ptrdiff_t place = PlaceOf(siblings, window.handle);
+    const bool topmost = window.exStyle & WS_EX_TOPMOST;
+    if (insertAfter == window.handle) return true;
+    if (insertAfter == HWND_TOP)
+      return place == static_cast<std::ptrdiff_t>(TopPlace(siblings, topmost));
+    if (insertAfter == HWND_BOTTOM)
+      return place == static_cast<std::ptrdiff_t>(siblings.size()) - 1;
+    if (insertAfter == HWND_TOPMOST) return topmost && place == 0;
+    if (insertAfter == HWND_NOTOPMOST) return !topmost;
+    return place > 0 && siblings[place - 1] == insertAfter;
+  });
 }
 
 bool IsValidInsertAfter(const Window& window, HWND insertAfter) {
@@ -76,41 +61,44 @@ bool IsValidInsertAfter(const Window& window, HWND insertAfter) {
     return true;
   const Window* sibling = FindWindowObject(insertAfter);
   return sibling && sibling->parent == window.parent &&
-         PlaceOf(SiblingList(window), insertAfter) >= 0;
+         WithSiblings(window,
+                      [&](const auto& siblings) { return PlaceOf(siblings, insertAfter); }) >= 0;
 }
 
 void PlaceInZOrder(Window& window, HWND insertAfter, bool withOwned) {
-  std::vector<HWND>& siblings = SiblingList(window);
   if (insertAfter == window.handle) return;
   const bool topLevel = IsTopLevel(window);
   if (topLevel && insertAfter == HWND_TOPMOST) window.exStyle |= WS_EX_TOPMOST;
   if (topLevel && insertAfter == HWND_NOTOPMOST)
     window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
-  Erase(siblings, window.handle);
   const bool topmost = window.exStyle & WS_EX_TOPMOST;
-  std::size_t place;
-  if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
-    place = TopPlace(siblings, topmost);
-  } else if (insertAfter == HWND_BOTTOM) {
-    place = siblings.size();
-  } else {
-    const std::ptrdiff_t after = PlaceOf(siblings, insertAfter);
-    place = after < 0 ? TopPlace(siblings, topmost) : static_cast<std::size_t>(after) + 1;
-    // A non-topmost window cannot enter the topmost band, nor a topmost one leave it.
-    if (topLevel) {
-      const std::size_t band = TopPlace(siblings, false);
-      place = topmost ? std::min(place, band) : std::max(place, band);
+  WithSiblings(window, [&](auto& siblings) {
+    RemoveFromList(siblings, window.handle);
+    std::size_t place;
+    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
+      place = TopPlace(siblings, topmost);
+    } else if (insertAfter == HWND_BOTTOM) {
+      place = siblings.size();
+    } else {
+      const std::ptrdiff_t after = PlaceOf(siblings, insertAfter);
+      place = after < 0 ? TopPlace(siblings, topmost) : static_cast<std::size_t>(after) + 1;
+      // A non-topmost window cannot enter the topmost band, nor a topmost one leave it.
+      if (topLevel) {
+        const std::size_t band = TopPlace(siblings, false);
+        place = topmost ? std::min(place, band) : std::max(place, band);
+      }
     }
-  }
-  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(place), window.handle);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(place), window.handle);
+  });
   if (withOwned) LiftOwnedWindows(window);
   if (topLevel) RestackDisplayFrom(window.handle);
 }
 
 HWND WindowAbove(const Window& window) {
-  const std::vector<HWND>& siblings = SiblingList(window);
-  const std::ptrdiff_t place = PlaceOf(siblings, window.handle);
-  return place > 0 ? siblings[place - 1] : HWND_TOP;
+  return WithSiblings(window, [&](const auto& siblings) {
+    const std::ptrdiff_t place = PlaceOf(siblings, window.handle);
+    return place > 0 ? siblings[place - 1] : HWND_TOP;
+  });
 }
 
 }  // namespace quenkar::layer

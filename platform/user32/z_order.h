@@ -2,14 +2,30 @@
 // others, and owned windows stay above their owner.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/user32/window.h"
 
 namespace quenkar::layer {
 
+bool IsTopmostWindow(HWND hwnd);
+
 // Where a window enters `siblings` when it goes to the top of its band (topmost or not).
-std::size_t TopPlace(const std::vector<HWND>& siblings, bool topmost);
+template <class List>
+std::size_t TopPlace(const List& siblings, bool topmost) {
+  if (topmost) return 0;
+  std::size_t place = 0;
+  while (place < siblings.size() && IsTopmostWindow(siblings[place])) ++place;
+  return place;
+}
+
+// The index of `hwnd` in `siblings`, -1 when absent.
+template <class List>
+std::ptrdiff_t PlaceOf(const List& siblings, HWND hwnd) {
+  const auto found = std::find(siblings.begin(), siblings.end(), hwnd);
+  return found == siblings.end() ? -1 : found - siblings.begin();
+}
 
 // True when `insertAfter` asks for no change for `window` (itself, the window directly above,
 // or HWND_TOP/HWND_BOTTOM/HWND_TOPMOST where the window already is).
