@@ -37,6 +37,7 @@ class SourceReader {
   }
 
   bool Inside(int x, int y) const { return InRects(source_.clip, source_.clipBounds, x, y); }
+  const RECT& Bounds() const { return source_.clipBounds; }
   std::uint32_t Raw(int x, int y) const { return pixels_->Row(y - at_.y)[x - at_.x]; }
   std::uint32_t Converted(int x, int y) const {
     const std::uint32_t s = Raw(x, y);
@@ -61,8 +62,12 @@ bool SamplePixel(const SourceReader& reader, const AxisMap::Entry& ex, const Axi
   s = reader.Converted(ex.primary, ey.primary);
   const bool block = ex.low != ex.high || ey.low != ey.high;
   if (!block || (mode != BLACKONWHITE && mode != WHITEONBLACK)) return true;
-  for (int y = ey.low; y <= ey.high; ++y)
-    for (int x = ex.low; x <= ex.high; ++x) {
+  // Only the part of the block inside the source can contribute.
+  const RECT& bounds = reader.Bounds();
+  const int x0 = std::max<int>(ex.low, bounds.left), x1 = std::min<int>(ex.high, bounds.right - 1);
+  const int y0 = std::max<int>(ey.low, bounds.top), y1 = std::min<int>(ey.high, bounds.bottom - 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
       if (!reader.Inside(x, y)) continue;
       const std::uint32_t v = reader.Converted(x, y);
       s = mode == BLACKONWHITE ? (s & v) : (s | v);
@@ -164,8 +169,9 @@ BOOL Blit(DeviceContext& dstDC, const BlitRect& to, const BlitSource* source, co
   if (usesSource) {
     sx = from.x + source->origin.x;
     sy = from.y + source->origin.y;
-    if (to.w == from.w && to.h == from.h && to.w > 0 && to.h > 0 &&
-        FastCopy(dst, *source, target, {int(sx - dx), int(sy - dy)}, table))
+    const auto near = [](long long d) { return d > -(1ll << 29) && d < (1ll << 29); };
+    if (to.w == from.w && to.h == from.h && to.w > 0 && to.h > 0 && near(sx - dx) &&
+        near(sy - dy) && FastCopy(dst, *source, target, {int(sx - dx), int(sy - dy)}, table))
       return TRUE;
   }
 

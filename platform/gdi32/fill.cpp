@@ -1,6 +1,7 @@
 // FillRect, FrameRect and InvertRect: USER32's rectangle painting, which ignores the DC's mix.
 #include <algorithm>
 
+#include "platform/gdi32/blit.h"
 #include "platform/gdi32/brush_object.h"
 #include "platform/gdi32/brush_paint.h"
 #include "platform/gdi32/object_lookup.h"
@@ -61,8 +62,11 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 }
 
 BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc) {
-  if (!lprc) return FALSE;
-  const RECT r = quenkar::layer::Normalized(*lprc);
-  return PatBlt(hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, DSTINVERT);
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hDC);
+  if (!dc || !lprc) return FALSE;
+  const RECT r = Normalized(*lprc);
+  const BlitRect area{r.left, r.top, (long long)r.right - r.left, (long long)r.bottom - r.top};
+  return Blit(*dc, area, nullptr, {}, DSTINVERT);
 }
 }

@@ -1,7 +1,9 @@
 // Rectangle, RoundRect, Ellipse and Polygon: outline with the pen, inside with the brush, both
 // through the DC's mix.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/gdi32/brush_paint.h"
@@ -187,8 +189,9 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 
 BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
   using namespace quenkar::layer;
-  return DrawShape(hdc, ShapeBox::Kind::RoundRect, left, top, right, bottom, std::abs(width),
-                   std::abs(height));
+  const auto magnitude = [](int v) { return int(std::min<long long>(std::llabs(v), INT_MAX)); };
+  return DrawShape(hdc, ShapeBox::Kind::RoundRect, left, top, right, bottom, magnitude(width),
+                   magnitude(height));
 }
 
 BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {

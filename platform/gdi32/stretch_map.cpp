@@ -7,9 +7,11 @@ namespace quenkar::layer {
 
 namespace {
 
-long long FloorDiv(long long n, long long d) {
-  const long long q = n / d;
-  return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+__extension__ typedef __int128 Int128;
+
+// floor(i * s / w) for i >= 0 and s, w > 0, exact for any 64-bit inputs.
+long long Scale(long long i, long long s, long long w) {
+  return (long long)(Int128(i) * s / w);
 }
 
 }  // namespace
@@ -27,8 +29,8 @@ AxisMap MapAxis(long long dst, long long dstSize, long long src, long long srcSi
   const auto source = [&](long long j) { return srcSize > 0 ? src + j : src - 1 - j; };
   for (long long pos = first; pos < last; ++pos) {
     const long long i = dstSize > 0 ? pos - dst : dst - 1 - pos;
-    const long long j0 = FloorDiv(i * S, W);
-    const long long j1 = S <= W ? j0 + 1 : FloorDiv((i + 1) * S, W);
+    const long long j0 = Scale(i, S, W);
+    const long long j1 = S <= W ? j0 + 1 : Scale(i + 1, S, W);
     const long long a = source(j0), b = source(j1 - 1);
     map.entries.push_back({int(a), int(std::min(a, b)), int(std::max(a, b))});
   }
