@@ -222,3 +222,50 @@ TEST_F(ShowTest, EveryCommandKeepsTheWindowConsistent) {
 
 }  // namespace
 }  // namespace quenkar::test_support
+
+namespace quenkar::test_support {
+namespace {
+
+// The demonstration's start-up as the layer sees it, message by message.
+TEST_F(ShowTest, DemonstrationStartUpTrace) {
+  const HWND form = CreateWindowExA(0x00010000, kTestClass, "", 0x06CF0000, 0, 0, 300, 250, nullptr,
+                                    nullptr, nullptr, nullptr);
+  SetWindowLongA(form, GWL_ID, 1001);
+  MoveWindow(form, 0, 0, 370, 250, TRUE);
+  SetWindowTextA(form, "Wellcome");
+  MoveWindow(form, 455, 0, 370, 250, TRUE);
+  MoveWindow(form, 455, 387, 370, 250, TRUE);
+  testing::StartJournal();
+  EXPECT_FALSE(EnableWindow(form, TRUE));
+  EXPECT_FALSE(ShowWindow(form, SW_HIDE));
+  EXPECT_TRUE(NamesFor(form).empty());
+
+  ASSERT_TRUE(SetMenu(form, CreateMenu()));
+  EXPECT_THAT(NamesFor(form), ElementsAre("WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE",
+                                          "WM_WINDOWPOSCHANGED", "WM_MOVE", "WM_SIZE"));
+  const auto move = FirstOf(form, WM_MOVE);
+  EXPECT_EQ(LOWORD(move->lParam), 459);
+  EXPECT_EQ(HIWORD(move->lParam), 429);
+  const auto size = FirstOf(form, WM_SIZE);
+  EXPECT_EQ(LOWORD(size->lParam), 362);
+  EXPECT_EQ(HIWORD(size->lParam), 204);
+
+  testing::StartJournal();
+  EXPECT_FALSE(ShowWindow(form, SW_SHOW));
+  EXPECT_THAT(
+      NamesFor(form, {WM_NCPAINT, WM_GETICON}),
+      ElementsAre("WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ACTIVATEAPP", "WM_NCACTIVATE",
+                  "WM_ACTIVATE", "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"));
+  EXPECT_EQ(GetActiveWindow(), form);
+  EXPECT_EQ(GetFocus(), form);
+  RECT r;
+  GetWindowRect(form, &r);
+  EXPECT_EQ(r, (RECT{455, 387, 825, 637}));
+  GetClientRect(form, &r);
+  EXPECT_EQ(r, (RECT{0, 0, 362, 204}));
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(form, GWL_EXSTYLE)), 0x00010100u);
+  EXPECT_TRUE(GetUpdateRect(form, nullptr, FALSE));
+}
+
+}  // namespace
+}  // namespace quenkar::test_support
