@@ -1,10 +1,14 @@
 // SendMessageA and CallWindowProcA: direct calls of the window procedure on this thread.
+#include "platform/user32/message_watch.h"
 #include "platform/user32/window_lookup.h"
 #include "platform/win32/user32_messages.h"
 
 namespace quenkar::layer {
 
 LRESULT CallProcedure(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!GetProcess().windows.messageWatches.empty()) {
+    NotifyMessageWatches(procedure, hwnd, message, wParam, lParam);
+  }
   Journal& journal = GetProcess().journal;
   const int depth = journal.depth++;
   if (journal.Active())
@@ -33,5 +37,4 @@ LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARA
   if (!lpPrevWndFunc) return 0;
   return CallProcedure(lpPrevWndFunc, hWnd, Msg, wParam, lParam);
 }
-
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/user32/message_watch.h"
 #include "platform/user32/window_class.h"
 #include "platform/user32/window_list.h"
 #include "platform/win32/base.h"
@@ -20,6 +21,7 @@ struct WindowState {
   ATOM nextAtom = 0xC000;
   int cascadeStep = 0;  // next default position for CW_USEDEFAULT
   bool predefinedClassesRegistered = false;
+  std::vector<MessageWatch> messageWatches;  // see message_watch.h
 };
 
 }  // namespace quenkar::layer
