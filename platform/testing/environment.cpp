@@ -15,6 +15,7 @@ layer::HeadlessDisplay& Headless() {
 
 void ResetLayer() {
   layer::ResetProcess(std::make_unique<layer::HeadlessDisplay>());
+  layer::GetProcess().queue.clock.isVirtual = true;  // tests decide when time passes
 }
 
 void SetScreenSize(int width, int height) {

@@ -4,6 +4,7 @@
 #include "platform/comctl32/mdi_client.h"
 #include "platform/comctl32/tab_control.h"
 #include "platform/user32/class_lookup.h"
+#include "platform/user32/control_classes.h"
 #include "platform/user32/desktop_window.h"
 
 #include "platform/core/process.h"
@@ -21,6 +22,9 @@ constexpr Registration kPredefinedClasses[] = {
     RegisterDesktopClass,
     RegisterMdiClientClass,
     RegisterTabControlClass,
+    RegisterButtonClass,
+    RegisterStaticClass,
+    RegisterDialogClass,
 };
 
 }  // namespace

@@ -80,6 +80,11 @@ struct Window : HandleObject {
   // Top-level windows own the pixels of their window rectangle; children draw into them.
   std::unique_ptr<Surface> surface;
   Region damage;  // window coordinates of the top-level surface not yet presented
+
+  // State of the layer's own controls, kept outside the extra bytes: BST_ bits of a button,
+  // the image of a button or static.
+  DWORD controlState = 0;
+  HANDLE controlImage = nullptr;
 };
 
 }  // namespace quenkar::layer

@@ -1,0 +1,10 @@
+// GetTickCount: the layer's clock (virtual in tests).
+#include "platform/user32/clock.h"
+#include "platform/win32/kernel32.h"
+
+extern "C" {
+
+DWORD WINAPI GetTickCount() {
+  return quenkar::layer::TickCount();
+}
+}

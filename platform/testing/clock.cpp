@@ -1,0 +1,24 @@
+#include "platform/testing/clock.h"
+
+#include "platform/core/process.h"
+#include "platform/user32/clock.h"
+
+namespace quenkar::testing {
+
+void SetVirtualClock(bool on) {
+  layer::ClockState& clock = layer::GetProcess().queue.clock;
+  if (clock.isVirtual == on) return;
+  const std::uint64_t now = layer::ClockNow();
+  clock.isVirtual = on;
+  if (on) clock.virtualNow = now;
+}
+
+void AdvanceClock(DWORD milliseconds) {
+  layer::AdvanceVirtualClockTo(layer::ClockNow() + milliseconds);
+}
+
+void SetIdleHook(std::function<void()> hook) {
+  layer::GetProcess().queue.idleHook = std::move(hook);
+}
+
+}  // namespace quenkar::testing

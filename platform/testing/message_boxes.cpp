@@ -1,0 +1,36 @@
+#include "platform/testing/message_boxes.h"
+
+#include "platform/core/process.h"
+
+namespace quenkar::testing {
+
+namespace {
+
+layer::MessageBoxState& Boxes() {
+  return layer::GetProcess().queue.messageBoxes;
+}
+
+}  // namespace
+
+void ScriptMessageBoxAnswer(int buttonId) {
+  Boxes().script.push_back(buttonId);
+}
+
+void ScriptMessageBoxEscape() {
+  Boxes().script.push_back(layer::kEscapeAnswer);
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxLog() {
+  return Boxes().log;
+}
+
+const std::vector<std::string>& MessageBoxScriptErrors() {
+  return Boxes().scriptErrors;
+}
+
+HWND OpenMessageBox() {
+  const auto& open = Boxes().open;
+  return open.empty() ? nullptr : open.back().box;
+}
+
+}  // namespace quenkar::testing

@@ -1,0 +1,25 @@
+// GetCursorPos and SetCursorPos: the cursor position as the retrieved input left it. Setting
+// it is no mouse movement, so no window hears of it.
+#include <algorithm>
+
+#include "platform/core/process.h"
+#include "platform/win32/user32_input.h"
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
+  if (!lpPoint) return Fail(ERROR_NOACCESS, FALSE);
+  *lpPoint = GetProcess().queue.cursor;
+  return TRUE;
+}
+
+BOOL WINAPI SetCursorPos(int X, int Y) {
+  const SIZE screen = GetDisplay().ScreenSize();
+  const POINT point{std::clamp(X, 0, std::max<int>(screen.cx - 1, 0)),
+                    std::clamp(Y, 0, std::max<int>(screen.cy - 1, 0))};
+  GetProcess().queue.cursor = point;
+  return TRUE;
+}
+}

@@ -1,0 +1,72 @@
+// Key events become WM_KEYDOWN/WM_KEYUP for the focus window, or WM_SYSKEYDOWN/WM_SYSKEYUP when
+// Alt is held, for F10 and Alt itself, and for the active window when nothing has the focus.
+#include <vector>
+
+#include "platform/user32/input_routing.h"
+#include "platform/user32/key_codes.h"
+#include "platform/user32/window_lookup.h"
+#include "platform/win32/user32_input.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+constexpr BYTE kDown = 0x80;
+constexpr BYTE kToggled = 0x01;
+
+void UpdateKeyState(UINT vk, UINT generic, bool down, bool wasDown) {
+  auto& state = GetProcess().queue.keyState;
+  const std::vector<UINT> keys =
+      vk == generic ? std::vector<UINT>{vk} : std::vector<UINT>{vk, generic};
+  for (const UINT key : keys) {
+    if (down) {
+      if (!wasDown && IsToggleKey(key)) state[key] ^= kToggled;
+      state[key] |= kDown;
+    } else {
+      state[key] &= static_cast<BYTE>(~kDown);
+    }
+  }
+}
+
+LPARAM KeyData(UINT vk, bool down, bool wasDown, bool altContext) {
+  DWORD data = 1 | (ScanCode(vk) << 16);
+  if (IsExtendedKey(vk)) data |= 1u << 24;
+  if (altContext) data |= 1u << 29;
+  if (!down || wasDown) data |= 1u << 30;
+  if (!down) data |= 1u << 31;
+  return static_cast<LPARAM>(data);
+}
+
+}  // namespace
+
+std::optional<MSG> ConvertKeyEvent(const InputEvent& event) {
+  QueueState& queue = GetProcess().queue;
+  const UINT vk = event.virtualKey;
+  const UINT generic = GenericKey(vk);
+  const bool down = event.kind == InputEvent::Kind::KeyDown;
+  const bool wasDown = (queue.keyState[generic] & kDown) != 0;
+  const bool altBefore = (queue.keyState[VK_MENU] & kDown) != 0;
+  UpdateKeyState(vk, generic, down, wasDown);
+  // A release counts as made with Alt when Alt was down before it (so Alt's own release does).
+  const bool alt = down ? (queue.keyState[VK_MENU] & kDown) != 0 : altBefore;
+
+  const WindowState& windows = GetProcess().windows;
+  HWND target = FindWindowObject(windows.focus) ? windows.focus : nullptr;
+  bool system = alt || generic == VK_F10;
+  if (!target) {
+    if (!FindWindowObject(windows.active)) return std::nullopt;
+    target = windows.active;
+    system = true;
+  }
+  const UINT message =
+      system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+  return MSG{target,
+             message,
+             generic,
+             KeyData(vk, down, wasDown, system && alt),
+             static_cast<DWORD>(event.time),
+             queue.cursor,
+             0};
+}
+
+}  // namespace quenkar::layer

@@ -1,0 +1,29 @@
+// The thread's queue, as the layer's retrieval functions and modal loops use it.
+#pragma once
+
+#include "platform/win32/user32_messages.h"
+
+namespace quenkar::layer {
+
+// Which messages a retrieval may take: GetMessageA's and PeekMessageA's filter arguments.
+struct MessageFilter {
+  HWND hwnd = nullptr;  // null: every message; (HWND)-1: thread messages only; else a subtree
+  UINT first = 0;
+  UINT last = 0;        // first == last == 0: no range
+  UINT categories = 0;  // QS_ bits from PM_QS_ flags; 0: every category
+};
+
+// Takes the next message in Windows' order (posted, quit, input, paint, timer). With `remove`
+// false the message stays. Returns false when nothing is available now.
+bool RetrieveMessage(MSG& msg, const MessageFilter& filter, bool remove);
+
+// Waits until a retrieval with `filter` may find something: presents pending damage, calls the
+// idle hook, lets the next timer fall due (advancing the virtual clock or sleeping until then),
+// or waits for display input. Returns false when nothing can ever arrive: a headless display,
+// no timer the filter takes, and nothing from the idle hook; or a display that has gone.
+bool WaitForMessage(const MessageFilter& filter);
+
+// Appends to the posted queue, stamped with the clock and the cursor position.
+void PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace quenkar::layer

@@ -1,0 +1,30 @@
+#include "platform/user32/paint_messages.h"
+
+#include "platform/user32/message_filter.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+bool NeedsPaint(const Window& window) {
+  return !window.updateRegion.Empty() || window.internalPaint;
+}
+
+Window* SearchSubtree(HWND hwnd, const MessageFilter& filter) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window || !(window->style & WS_VISIBLE)) return nullptr;
+  if (NeedsPaint(*window) && FilterTakesWindow(filter, hwnd)) return window;
+  for (HWND child : window->children)
+    if (Window* found = SearchSubtree(child, filter)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Window* FindWindowToPaint(const MessageFilter& filter) {
+  for (HWND hwnd : GetProcess().windows.topLevel)
+    if (Window* found = SearchSubtree(hwnd, filter)) return found;
+  return nullptr;
+}
+
+}  // namespace quenkar::layer
