@@ -5,12 +5,14 @@
 #include <unordered_map>
 
 #include "platform/comctl32/tab_control.h"
+#include "platform/comctl32/tooltip.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer {
 
 struct ComctlState {
   std::unordered_map<HWND, TabControl> tabControls;
+  std::unordered_map<HWND, Tooltip> tooltips;
 };
 
 }  // namespace quenkar::layer

@@ -3,6 +3,7 @@
 // registration function to the list.
 #include "platform/comctl32/mdi_client.h"
 #include "platform/comctl32/tab_control.h"
+#include "platform/comctl32/tooltip.h"
 #include "platform/user32/class_lookup.h"
 #include "platform/user32/control_classes.h"
 #include "platform/user32/desktop_window.h"
@@ -19,12 +20,8 @@ void RegisterDesktopClass() {
 
 using Registration = void (*)();
 constexpr Registration kPredefinedClasses[] = {
-    RegisterDesktopClass,
-    RegisterMdiClientClass,
-    RegisterTabControlClass,
-    RegisterButtonClass,
-    RegisterStaticClass,
-    RegisterDialogClass,
+    RegisterDesktopClass, RegisterMdiClientClass, RegisterTabControlClass, RegisterTooltipClass,
+    RegisterButtonClass,  RegisterStaticClass,    RegisterDialogClass,
 };
 
 }  // namespace
