@@ -93,8 +93,9 @@ start_program() {
   (
     "$@" >"$XSESSION_DIR/program.log" 2>&1 &
     echo $! >"$XSESSION_DIR/pid"
-    wait $!
-    echo $? >"$PROGRAM_STATUS_FILE"
+    status=0
+    wait $! || status=$?
+    echo $status >"$PROGRAM_STATUS_FILE"
   ) &
   wait_for 5 test -s "$XSESSION_DIR/pid" || fail "could not start $1"
   PROGRAM_PID=$(cat "$XSESSION_DIR/pid")
