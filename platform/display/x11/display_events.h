@@ -3,11 +3,10 @@
 #pragma once
 
 #include "platform/core/surface.h"
+#include "platform/user32/input_event.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer::x11 {
-
-enum class MouseButton { Left, Right, Middle, X1, X2 };
 
 struct KeyInput {
   BYTE virtualKey = 0;

@@ -1,7 +1,9 @@
 #include "platform/display/x11/layer_events.h"
 
 #include "platform/core/geometry.h"
+#include "platform/user32/input.h"
 #include "platform/user32/window_lookup.h"
+#include "platform/win32/user32_messages.h"
 #include "platform/win32/user32_windows.h"
 
 namespace quenkar::layer::x11 {
@@ -25,11 +27,30 @@ HWND ActivatableFor(HWND hwnd) {
 
 }  // namespace
 
-void LayerEvents::MouseMoved(POINT) {}
-void LayerEvents::MouseButtonChanged(MouseButton, bool, POINT) {}
-void LayerEvents::MouseWheel(int, POINT) {}
-void LayerEvents::Key(const KeyInput&) {}
-void LayerEvents::CloseRequested(HWND) {}
+void LayerEvents::MouseMoved(POINT screen) {
+  DeliverMouseEvent(InputEvent::Kind::MouseMove, screen);
+}
+
+void LayerEvents::MouseButtonChanged(MouseButton button, bool down, POINT screen) {
+  DeliverMouseEvent(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, screen,
+                    button);
+}
+
+void LayerEvents::MouseWheel(int delta, POINT screen) {
+  DeliverMouseEvent(InputEvent::Kind::Wheel, screen, MouseButton::Left, delta);
+}
+
+void LayerEvents::Key(const KeyInput& key) {
+  if (key.virtualKey) DeliverKeyEvent(key.virtualKey, key.down);
+}
+
+// The window manager's close button: the system command the caption's close box gives. A window
+// disabled behind its modal dialog does not close (the dialog answers first).
+void LayerEvents::CloseRequested(HWND hwnd) {
+  const Window* window = FindWindowObject(hwnd);
+  if (!window || (window->style & WS_DISABLED)) return;
+  PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 void LayerEvents::FocusIn(HWND hwnd) {
   const HWND target = ActivatableFor(hwnd);
