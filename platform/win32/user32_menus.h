@@ -4,6 +4,7 @@
 #include "platform/win32/base.h"
 
 #define ERROR_CHILD_WINDOW_MENU 1436L
+#define ERROR_POPUP_ALREADY_ACTIVE 1446L
 
 struct MENUITEMINFOA {
   UINT cbSize;
