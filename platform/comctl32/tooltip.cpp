@@ -239,7 +239,7 @@ HWND ToolWindow(const Tool& tool) {
 
 bool ToolContains(const Tool& tool, POINT screenPoint) {
   const HWND window = ToolWindow(tool);
-  if (!IsWindow(window)) return false;
+  if (!IsWindowVisible(window)) return false;  // a hidden or destroyed tool has no area
   POINT client = screenPoint;
   ScreenToClient(window, &client);
   RECT area = tool.rect;

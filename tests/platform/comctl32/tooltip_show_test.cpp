@@ -149,6 +149,15 @@ TEST_F(TooltipShow, ShownTextDropsPrefixesAndEndsAtATab) {
   EXPECT_EQ(shown.right - shown.left, size.cx + 6);
 }
 
+TEST_F(TooltipShow, HidingTheToolWindowHidesTheTip) {
+  quenkar::testing::MoveMouse(inButton);
+  Wait(500);
+  ASSERT_TRUE(IsWindowVisible(tip));
+  ShowWindow(button, SW_HIDE);
+  Wait(100);
+  EXPECT_FALSE(IsWindowVisible(tip));
+}
+
 TEST_F(TooltipShow, DestroyingTheToolWindowEndsTheWatchSafely) {
   quenkar::testing::MoveMouse(inButton);
   Wait(500);
