@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/process.h"
 #include "platform/display/headless_display.h"
@@ -19,7 +20,30 @@
 namespace quenkar::layer::x11 {
 namespace {
 
+struct Delivered {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Delivered> delivered;
+
 LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_SYSCOMMAND:
+      delivered.push_back({message, wParam, lParam});
+      break;
+    case WM_CLOSE:
+      delivered.push_back({message, wParam, lParam});
+      return 0;
+    default:
+      break;
+  }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
@@ -34,6 +58,7 @@ class LayerOnX11 : public ::testing::Test {
         std::make_unique<X11Display>(std::move(connection), std::make_unique<LayerEvents>());
     display_ = display.get();
     ResetProcess(std::move(display));
+    delivered.clear();
     peer_ = xcb_connect(server_.name().c_str(), nullptr);
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -47,14 +72,31 @@ class LayerOnX11 : public ::testing::Test {
     if (peer_) xcb_disconnect(peer_);
   }
 
+  // Runs a message loop, as a program would, until `done` holds or three seconds pass.
   bool PumpUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
       PresentDamage();
       display_->WaitForEvents(20);
     }
     return true;
+  }
+
+  bool Got(UINT message) {
+    for (const Delivered& d : delivered) {
+      if (d.message == message) return true;
+    }
+    return false;
+  }
+
+  int Xdotool(const std::string& arguments) {
+    return e2e::RunWithDisplay(server_.name(), "xdotool " + arguments);
   }
 
   xcb_get_geometry_reply_t Geometry(HWND hwnd) {
@@ -166,6 +208,7 @@ TEST_F(LayerOnX11, DrawingReachesTheScreen) {
   const HWND form = CreateForm("Paint", 100, 80, 300, 200);
   ShowWindow(form, SW_SHOW);
   ASSERT_TRUE(PumpUntil([&] { return Viewable(form); }));
+  UpdateWindow(form);  // the first paint's background first, our drawing on top
   HDC dc = GetDC(form);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
   RECT area{10, 10, 60, 40};
@@ -175,6 +218,56 @@ TEST_F(LayerOnX11, DrawingReachesTheScreen) {
   POINT origin{0, 0};
   ClientToScreen(form, &origin);
   EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(origin.x + 20, origin.y + 20) == 0xFF0000; }));
+}
+
+TEST_F(LayerOnX11, PointerAndKeysBecomeTheWindowsMessages) {
+  const HWND form = CreateForm("Input", 100, 80, 300, 200);
+  ShowWindow(form, SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return Viewable(form); }));
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  ASSERT_EQ(Xdotool("mousemove " + std::to_string(origin.x + 30) + " " +
+                    std::to_string(origin.y + 40) + " click 1 click 4 key a"),
+            0);
+  ASSERT_TRUE(PumpUntil([&] { return Got(WM_KEYUP); }));
+  std::vector<UINT> order;
+  for (const Delivered& d : delivered) order.push_back(d.message);
+  EXPECT_EQ(order, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEWHEEL, WM_KEYDOWN,
+                                      WM_CHAR, WM_KEYUP}));
+  ASSERT_EQ(delivered.size(), 6u);
+  EXPECT_EQ(delivered[0].lParam, MAKELPARAM(30, 40));
+  EXPECT_EQ(delivered[0].wParam, WPARAM(MK_LBUTTON));
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(delivered[2].wParam), 120);
+  EXPECT_EQ(delivered[3].wParam, WPARAM('A'));
+  EXPECT_EQ((delivered[3].lParam >> 16) & 0xFF, 0x1E);  // scan code of A
+  EXPECT_EQ(delivered[4].wParam, WPARAM('a'));
+  EXPECT_EQ(delivered[5].lParam >> 30 & 3, 3);  // previous state and transition of a key-up
+}
+
+TEST_F(LayerOnX11, TheWindowManagersCloseAsksTheWindowToClose) {
+  const HWND form = CreateForm("Close", 100, 80, 300, 200);
+  ShowWindow(form, SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return Viewable(form); }));
+  const xcb_window_t w = display_->XWindowOf(form);
+  const auto atom = [&](const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        peer_, xcb_intern_atom(peer_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply->atom;
+    std::free(reply);
+    return value;
+  };
+  xcb_client_message_event_t close{};
+  close.response_type = XCB_CLIENT_MESSAGE;
+  close.format = 32;
+  close.window = w;
+  close.type = atom("WM_PROTOCOLS");
+  close.data.data32[0] = atom("WM_DELETE_WINDOW");
+  xcb_send_event(peer_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+  xcb_flush(peer_);
+  ASSERT_TRUE(PumpUntil([&] { return Got(WM_CLOSE); }));
+  ASSERT_FALSE(delivered.empty());
+  EXPECT_EQ(delivered[0].message, UINT(WM_SYSCOMMAND));
+  EXPECT_EQ(delivered[0].wParam & 0xFFF0, WPARAM(SC_CLOSE));
 }
 
 }  // namespace

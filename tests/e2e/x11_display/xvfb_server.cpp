@@ -1,5 +1,6 @@
 #include "tests/e2e/x11_display/xvfb_server.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +16,9 @@ XvfbServer::XvfbServer(const std::string& screen) {
   pid_ = fork();
   if (pid_ == 0) {
     close(fds[0]);
+    // Xvfb reports every display number it finds taken on the way to a free one.
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, STDERR_FILENO);
     const std::string fd = std::to_string(fds[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
            "tcp", "-noreset", static_cast<char*>(nullptr));
