@@ -1,6 +1,6 @@
 #include "platform/user32/clock.h"
 
-#include <chrono>
+#include <time.h>
 
 #include "platform/core/process.h"
 
@@ -9,9 +9,12 @@ namespace quenkar::layer {
 std::uint64_t ClockNow() {
   const ClockState& clock = GetProcess().queue.clock;
   if (clock.isVirtual) return clock.virtualNow;
-  const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+  // The coarse clock is cheap to read (every posted message is stamped) and ticks every few
+  // milliseconds, finer than Windows' own tick count.
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1000 +
+         static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
 }
 
 void AdvanceVirtualClockTo(std::uint64_t time) {

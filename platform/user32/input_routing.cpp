@@ -30,7 +30,10 @@ bool TakeConverted(MSG& msg, const MessageFilter& filter, bool remove) {
     }
     if (FilterTakesWindow(filter, it->hwnd) && FilterTakesMessage(filter, it->message)) {
       msg = *it;
-      if (remove) converted.erase(it);
+      if (remove && it == converted.begin())
+        converted.pop_front();
+      else if (remove)
+        converted.erase(it);
       return true;
     }
     ++it;

@@ -14,6 +14,8 @@
 #include "platform/user32/open_message_boxes.h"
 #include "platform/user32/window_tree.h"
 #include "platform/win32/user32_dialogs.h"
+#include "platform/win32/user32_images.h"
+#include "platform/win32/user32_menus.h"
 #include "platform/win32/user32_windows.h"
 
 namespace quenkar::layer {
@@ -51,6 +53,19 @@ HWND CreateChild(HWND box, const char* className, const char* text, DWORD style,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
+HICON IconFor(UINT flags) {
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONHAND:
+      return LoadIconA(nullptr, IDI_HAND);
+    case MB_ICONQUESTION:
+      return LoadIconA(nullptr, IDI_QUESTION);
+    case MB_ICONEXCLAMATION:
+      return LoadIconA(nullptr, IDI_EXCLAMATION);
+    default:
+      return LoadIconA(nullptr, IDI_ASTERISK);
+  }
+}
+
 HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, UINT flags,
                const MessageBoxButtonSet& set, int defaultButton) {
   const MessageBoxLayout layout =
@@ -59,8 +74,14 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
   HWND box = CreateWindowExA(layout.exStyle, "#32770", caption.c_str(), layout.style, w.left, w.top,
                              Width(w), Height(w), owner, nullptr, nullptr, nullptr);
   if (!box) return nullptr;
-  if (layout.hasIcon) CreateChild(box, "Static", "", SS_ICON, kIconId, layout.icon);
+  if (layout.hasIcon) {
+    HWND icon = CreateChild(box, "Static", "", SS_ICON, kIconId, layout.icon);
+    SendMessageA(icon, STM_SETICON, reinterpret_cast<WPARAM>(IconFor(flags)), 0);
+  }
   CreateChild(box, "Static", text.c_str(), SS_LEFT | SS_NOPREFIX, kTextId, layout.text);
+  // Where Escape does nothing, neither does the close box.
+  if (!set.escapeAnswer)
+    EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
   for (size_t i = 0; i < set.buttons.size(); ++i) {
     const MessageBoxButton& button = set.buttons[i];
     const DWORD style = WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |

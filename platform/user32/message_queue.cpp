@@ -26,7 +26,10 @@ bool TakePosted(MSG& msg, const MessageFilter& filter, bool remove) {
     }
     if (FilterTakesWindow(filter, it->hwnd) && FilterTakesMessage(filter, it->message)) {
       msg = *it;
-      if (remove) posted.erase(it);
+      if (remove && it == posted.begin())
+        posted.pop_front();
+      else if (remove)
+        posted.erase(it);
       return true;
     }
     ++it;

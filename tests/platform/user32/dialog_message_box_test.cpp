@@ -115,6 +115,8 @@ TEST_F(MessageBoxTest, TheBoxIsADialogOfButtonsAndText) {
   std::vector<std::string> classes;
   std::vector<std::string> texts;
   int focusId = 0;
+  bool iconSet = false;
+  UINT closeState = 0;
   LONG defaultStyle = 0;
   RECT buttonRect{};
   testing::SetIdleHook([&] {
@@ -130,6 +132,8 @@ TEST_F(MessageBoxTest, TheBoxIsADialogOfButtonsAndText) {
       texts.push_back(name);
     }
     focusId = GetDlgCtrlID(GetFocus());
+    iconSet = SendMessageA(GetDlgItem(box, 20), STM_GETICON, 0, 0) != 0;
+    closeState = GetMenuState(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND);
     defaultStyle = GetWindowLongA(GetDlgItem(box, IDNO), GWL_STYLE) & BS_TYPEMASK;
     GetWindowRect(GetDlgItem(box, IDNO), &buttonRect);
   });
@@ -138,6 +142,8 @@ TEST_F(MessageBoxTest, TheBoxIsADialogOfButtonsAndText) {
             (std::vector<std::string>{"#32770", "Static", "Static", "Button", "Button", "Button"}));
   EXPECT_EQ(texts, (std::vector<std::string>{"", "Save changes?", "&Yes", "&No", "Cancel"}));
   EXPECT_EQ(focusId, IDNO);
+  EXPECT_TRUE(iconSet);
+  EXPECT_EQ(closeState & MF_GRAYED, 0u);  // Cancel is there, so the close box works
   EXPECT_EQ(defaultStyle, BS_DEFPUSHBUTTON);
   EXPECT_EQ(buttonRect.right - buttonRect.left, 75);
   EXPECT_EQ(buttonRect.bottom - buttonRect.top, 23);
@@ -217,6 +223,9 @@ TEST_F(MessageBoxTest, TheCloseBoxCancelsWhereEscapeWould) {
     testing::SetIdleHook([&] {
       if (closed) return;
       closed = true;
+      const UINT state =
+          GetMenuState(GetSystemMenu(testing::OpenMessageBox(), FALSE), SC_CLOSE, MF_BYCOMMAND);
+      EXPECT_EQ((state & MF_GRAYED) != 0, c.expected != IDCANCEL);
       SendMessageA(testing::OpenMessageBox(), WM_SYSCOMMAND, SC_CLOSE, 0);
     });
     EXPECT_EQ(MessageBoxA(nullptr, "t", "c", c.flags), c.expected);
