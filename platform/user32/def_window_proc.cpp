@@ -117,6 +117,14 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       return DefaultSystemCommand(hWnd, wParam, lParam);
     case WM_NCHITTEST:
       return HitTest(*window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCLBUTTONDOWN:
+      return DefaultNonClientButtonDown(hWnd, wParam, lParam);
+    case WM_SYSKEYDOWN:
+      return DefaultSysKeyDown(hWnd, wParam, lParam);
+    case WM_SYSKEYUP:
+      return DefaultSysKeyUp(hWnd, wParam);
+    case WM_SYSCHAR:
+      return DefaultSysChar(hWnd, wParam, lParam);
     case WM_NCLBUTTONDBLCLK:
       return DefaultNonClientDoubleClick(hWnd, wParam, lParam);
     case WM_RBUTTONUP: {

@@ -21,3 +21,14 @@ LRESULT DefaultControlColor(UINT message, HDC hdc);
 LRESULT DefaultSetCursor(HWND hwnd, HWND under, LPARAM lParam);
 
 }  // namespace quenkar::layer
+
+namespace quenkar::layer {
+
+LRESULT DefaultNonClientButtonDown(HWND hwnd, WPARAM hitTest, LPARAM lParam);
+void RunMoveLoop(HWND hwnd, POINT start);
+void RunSizeLoop(HWND hwnd, int edgeCode, POINT start);
+LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam);
+LRESULT DefaultSysKeyUp(HWND hwnd, WPARAM key);
+LRESULT DefaultSysChar(HWND hwnd, WPARAM character, LPARAM lParam);
+
+}  // namespace quenkar::layer

@@ -55,14 +55,14 @@ void ReleaseCaptureAndFocus(HWND hwnd) {
   if (state.active == hwnd) PassActivationOn(hwnd, false);
 }
 
-void RemovePostedMessages(const std::vector<HWND>& windows) {
-  auto& posted = GetProcess().queue.posted;
-  posted.erase(std::remove_if(posted.begin(), posted.end(),
-                              [&](const MSG& msg) {
-                                return msg.hwnd && std::find(windows.begin(), windows.end(),
-                                                             msg.hwnd) != windows.end();
-                              }),
-               posted.end());
+// Messages waiting for the windows and their timers go with them.
+void ForgetQueuedWork(const std::vector<HWND>& windows) {
+  const auto among = [&](HWND hwnd) {
+    return hwnd && std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+  };
+  std::erase_if(GetProcess().queue.timers, [&](const Timer& timer) { return among(timer.hwnd); });
+  std::erase_if(GetProcess().queue.posted, [&](const MSG& msg) { return among(msg.hwnd); });
+  std::erase_if(GetProcess().queue.converted, [&](const MSG& msg) { return among(msg.hwnd); });
 }
 
 // `fromParent`: the window leaves its sibling list; descendants of the destroyed window need
@@ -110,7 +110,7 @@ BOOL DestroyWindowInternal(HWND hwnd) {
   ReleaseCaptureAndFocus(hwnd);
 
   const std::vector<HWND> members = SubtreePostOrder(hwnd);
-  RemovePostedMessages(members);
+  ForgetQueuedWork(members);
   // Bars with their drop-downs, and the system menu copies of the window and its children.
   for (HWND member : members) {
     if (Window* target = FindWindowObject(member)) DestroyWindowMenus(*target);

@@ -5,8 +5,15 @@
 
 namespace quenkar::layer {
 
-LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM) {
+LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (command & 0xFFF0) {
+    case SC_MOVE:
+      RunMoveLoop(hwnd, point);
+      break;
+    case SC_SIZE:
+      RunSizeLoop(hwnd, static_cast<int>(command & 0xF), point);
+      break;
     case SC_CLOSE:
       SendMessageA(hwnd, WM_CLOSE, 0, 0);
       break;

@@ -21,6 +21,7 @@ struct WindowState {
   ATOM nextAtom = 0xC000;
   int cascadeStep = 0;  // next default position for CW_USEDEFAULT
   bool predefinedClassesRegistered = false;
+  bool menuKeyAlone = false;                 // Alt or F10 is down and no other key came since
   std::vector<MessageWatch> messageWatches;  // see message_watch.h
 };
 

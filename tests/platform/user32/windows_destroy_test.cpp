@@ -141,13 +141,20 @@ TEST_F(DestroyTest, ActivationAndFocusMoveOnAndCaptureIsReleased) {
   EXPECT_EQ(GetFocus(), other);
 }
 
-TEST_F(DestroyTest, PostedMessagesOfDestroyedWindowsAreDropped) {
+TEST_F(DestroyTest, PostedMessagesAndTimersOfDestroyedWindowsAreDropped) {
   const HWND hwnd = CreateTestWindow(WS_POPUP);
-  layer::GetProcess().queue.posted.push_back(MSG{hwnd, WM_USER, 0, 0, 0, {0, 0}, 0});
-  layer::GetProcess().queue.posted.push_back(MSG{nullptr, WM_USER + 1, 0, 0, 0, {0, 0}, 0});
+  const HWND child = CreateTestWindow(WS_CHILD, hwnd);
+  const HWND other = CreateTestWindow(WS_POPUP);
+  PostMessageA(hwnd, WM_USER, 0, 0);
+  PostMessageA(child, WM_USER + 1, 0, 0);
+  PostMessageA(nullptr, WM_USER + 2, 0, 0);
+  SetTimer(child, 1, 100, nullptr);
+  SetTimer(other, 1, 100, nullptr);
   DestroyWindow(hwnd);
   ASSERT_EQ(layer::GetProcess().queue.posted.size(), 1u);
-  EXPECT_EQ(layer::GetProcess().queue.posted.front().message, static_cast<UINT>(WM_USER + 1));
+  EXPECT_EQ(layer::GetProcess().queue.posted.front().message, static_cast<UINT>(WM_USER + 2));
+  ASSERT_EQ(layer::GetProcess().queue.timers.size(), 1u);
+  EXPECT_EQ(layer::GetProcess().queue.timers.front().hwnd, other);
 }
 
 TEST_F(DestroyTest, HandleTableReturnsToItsSize) {
