@@ -3,6 +3,7 @@
 // Painting is the drawing side's; here the state changes only invalidate.
 #include "platform/user32/control_class_registration.h"
 #include "platform/user32/control_classes.h"
+#include "platform/user32/control_paint.h"
 #include "platform/user32/window_lookup.h"
 #include "platform/win32/user32_dialogs.h"
 #include "platform/win32/user32_input.h"
@@ -149,8 +150,7 @@ LRESULT CALLBACK ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       SetState(hwnd, BST_FOCUS | BST_PUSHED, false);
       return 0;
     case WM_PAINT:
-      ValidateByPainting(hwnd);
-      return 0;
+      return PaintButtonControl(hwnd);
     case WM_ENABLE:
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;

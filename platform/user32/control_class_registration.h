@@ -20,10 +20,4 @@ inline void RegisterStandardClass(const char* name, UINT style, WNDPROC procedur
   RegisterClassExA(&wc);
 }
 
-// What the standard classes do for WM_PAINT until the drawing side paints them: validate, so
-// that WM_PAINT does not come back for ever.
-inline void ValidateByPainting(HWND hwnd) {
-  ValidateRect(hwnd, nullptr);
-}
-
 }  // namespace quenkar::layer

@@ -5,6 +5,7 @@
 
 #include "platform/user32/control_class_registration.h"
 #include "platform/user32/control_classes.h"
+#include "platform/user32/control_paint.h"
 #include "platform/user32/open_message_boxes.h"
 #include "platform/win32/user32_dialogs.h"
 
@@ -34,9 +35,8 @@ LRESULT CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       if (!FindOpenMessageBox(hwnd)) break;
       Answer(hwnd, IDCANCEL);
       return 0;
-    case WM_PAINT:
-      ValidateByPainting(hwnd);
-      return 0;
+    case WM_ERASEBKGND:
+      return EraseDialogBackground(hwnd, reinterpret_cast<HDC>(wParam));
     case DM_GETDEFID:
       if (OpenMessageBox* box = FindOpenMessageBox(hwnd))
         return MAKELRESULT(box->defaultButton, DC_HASDEFID);

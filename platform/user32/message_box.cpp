@@ -53,6 +53,7 @@ HWND CreateChild(HWND box, const char* className, const char* text, DWORD style,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
+// The system icon a box shows for its MB_ICON flags.
 HICON IconFor(UINT flags) {
   switch (flags & MB_ICONMASK) {
     case MB_ICONHAND:

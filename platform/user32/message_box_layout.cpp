@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/geometry.h"
+#include "platform/win32/gdi32.h"
+#include "platform/win32/gdi32_text.h"
 #include "platform/win32/user32_dialogs.h"
 #include "platform/win32/user32_windows.h"
 
@@ -15,26 +17,22 @@ constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
-constexpr int kAverageCharWidth = 6;
+constexpr int kAverageCharWidth = 6;  // the narrowest text column the box allows
 constexpr int kLineHeight = 13;
 constexpr int kMinimumClientWidth = 120;
 
 }  // namespace
 
 SIZE MeasureMessageText(std::string_view text, int maxWidth) {
-  const int charsPerLine = std::max(1, maxWidth / kAverageCharWidth);
-  int lines = 0;
-  int widest = 0;
-  size_t start = 0;
-  while (true) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    const int length = static_cast<int>(end - start);
-    lines += std::max(1, (length + charsPerLine - 1) / charsPerLine);
-    widest = std::max(widest, std::min(length, charsPerLine) * kAverageCharWidth);
-    if (end >= text.size()) break;
-    start = end + 1;
-  }
-  return {widest, lines * kLineHeight};
+  // Measured as the text control draws it: the dialog font, wrapped at words, no prefixes.
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  RECT rect{0, 0, maxWidth, 0};
+  DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return {Width(rect), std::max<LONG>(Height(rect), kLineHeight)};
 }
 
 MessageBoxLayout LayOutMessageBox(std::string_view text, UINT flags, size_t buttonCount,

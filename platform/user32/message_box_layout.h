@@ -22,8 +22,7 @@ struct MessageBoxLayout {
 MessageBoxLayout LayOutMessageBox(std::string_view text, UINT flags, size_t buttonCount,
                                   const RECT& workArea);
 
-// The text's size in the box's font: an estimate from the classic dialog font's average
-// character cell until text measurement is available, wrapped to `maxWidth`.
+// The text's size in the box's font, wrapped to `maxWidth`.
 SIZE MeasureMessageText(std::string_view text, int maxWidth);
 
 }  // namespace quenkar::layer

@@ -1,7 +1,8 @@
 // The "Static" class: text and icons that take no input. Clicks pass through to the window
-// below unless SS_NOTIFY is set. Painting is the drawing side's.
+// below unless SS_NOTIFY is set.
 #include "platform/user32/control_class_registration.h"
 #include "platform/user32/control_classes.h"
+#include "platform/user32/control_paint.h"
 #include "platform/user32/window_lookup.h"
 #include "platform/win32/user32_dialogs.h"
 #include "platform/win32/user32_paint.h"
@@ -18,8 +19,7 @@ LRESULT CALLBACK StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       if (!(window->style & SS_NOTIFY)) return HTTRANSPARENT;
       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_PAINT:
-      ValidateByPainting(hwnd);
-      return 0;
+      return PaintStaticControl(hwnd);
     case WM_GETDLGCODE:
       return DLGC_STATIC;
     case STM_GETICON:
