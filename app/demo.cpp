@@ -17,6 +17,10 @@ constexpr COLORREF kFirstBandColor = 0x01000000;
 
 }  // namespace
 
+COLORREF BandColor(std::int32_t band) {
+  return kFirstBandColor - 256u * static_cast<COLORREF>(band);
+}
+
 void Form1Create(TForm& form) {
   // Centring uses the widened width, so the order matters.
   SetWidth(form, Width(form) + 70);
@@ -27,7 +31,7 @@ void Form1Create(TForm& form) {
 void Form1Paint(TForm& form, HDC) {
   const std::int32_t bandHeight = (ClientHeight(form) + kBands - 1) / kBands;
   for (std::int32_t i = 0; i < kBands; ++i) {
-    SetColor(form.Canvas.Brush, kFirstBandColor - 256u * static_cast<COLORREF>(i));
+    SetColor(form.Canvas.Brush, BandColor(i));
     const RECT band{0, bandHeight * i, ClientWidth(form), bandHeight * (i + 1)};
     FillRect(form.Canvas, band);
   }

@@ -9,6 +9,9 @@
 
 namespace quenkar {
 
+// The colour of band i: palette entry 0 for the top band, then cyan down to blue.
+COLORREF BandColor(std::int32_t band);
+
 void Form1Create(TForm& form);
 void Form1Paint(TForm& form, HDC dc);
 void Form1Close(TForm& form, std::int32_t& action);

@@ -1,0 +1,138 @@
+// One paint of the demonstration form (WM_PAINT through the dispatcher: 256 brush rebuilds and
+// canvas fills) against filling the same pixels with a plain loop, and the parts of one band.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/application.h"
+#include "app/demo.h"
+#include "graphics/brush.h"
+#include "platform/testing.h"
+#include "window/form_class.h"
+#include "window/window.h"
+#include "window/window_properties.h"
+
+namespace quenkar {
+namespace {
+
+// A fresh layer with the demonstration form shown, its client area of the given size.
+std::unique_ptr<TForm> ShowDemo(std::int32_t clientWidth, std::int32_t clientHeight) {
+  testing::ResetLayer();
+  testing::SetScreenSize(std::max(1280, clientWidth + 200), std::max(1024, clientHeight + 200));
+  RegisterFormClass(kFormClassName);
+  auto form = std::make_unique<TForm>();
+  StartDemo(*form);
+  Run(Application);
+  SetWidth(*form, clientWidth + (form->Width - ClientWidth(*form)));
+  SetHeight(*form, clientHeight + (form->Height - ClientHeight(*form)));
+  Run(Application);
+  return form;
+}
+
+void PaintOnce(TForm& form) {
+  ::InvalidateRect(form.Handle, nullptr, FALSE);
+  ::UpdateWindow(form.Handle);
+}
+
+void BM_DemoPaint(benchmark::State& state) {
+  const auto width = static_cast<std::int32_t>(state.range(0));
+  const auto height = static_cast<std::int32_t>(state.range(1));
+  auto form = ShowDemo(width, height);
+  if (ClientWidth(*form) != width || ClientHeight(*form) != height) {
+    state.SkipWithError("client area not reached");
+    return;
+  }
+  for (auto _ : state) PaintOnce(*form);
+  state.counters["pixels"] = static_cast<double>(width) * height;
+  state.counters["per_band"] = benchmark::Counter(
+      256, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The same pixels, the same band colours, written by a plain loop into a buffer.
+void BM_PlainFill(benchmark::State& state) {
+  const auto width = static_cast<std::int32_t>(state.range(0));
+  const auto height = static_cast<std::int32_t>(state.range(1));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  const std::int32_t bandHeight = (height + 255) / 256;
+  for (auto _ : state) {
+    for (std::int32_t band = 0; band < 256; ++band) {
+      const std::int32_t top = std::min(height, band * bandHeight);
+      const std::int32_t bottom = std::min(height, top + bandHeight);
+      const auto color = static_cast<std::uint32_t>(BandColor(band) & 0x00FFFFFF);
+      std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(top) * width,
+                pixels.begin() + static_cast<std::ptrdiff_t>(bottom) * width, color);
+    }
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// The parts of one band at the demonstration's size: each benchmark does one band's worth.
+void BM_BandGetDC(benchmark::State& state) {
+  auto form = ShowDemo(370, 250);
+  for (auto _ : state) {
+    HDC dc = ::GetDC(form->Handle);
+    ::ReleaseDC(form->Handle, dc);
+  }
+}
+
+void BM_BandSelectObjects(benchmark::State& state) {
+  auto form = ShowDemo(370, 250);
+  HDC dc = ::GetDC(form->Handle);
+  TCanvas& canvas = form->Canvas;
+  for (auto _ : state) {
+    HGDIOBJ font = ::SelectObject(dc, canvas.Font.Handle);
+    HGDIOBJ brush = ::SelectObject(dc, canvas.Brush.Handle);
+    HGDIOBJ pen = ::SelectObject(dc, canvas.Pen.Handle);
+    const int mode = ::SetROP2(dc, canvas.Pen.Mode);
+    ::SetROP2(dc, mode);
+    ::SelectObject(dc, font);
+    ::SelectObject(dc, brush);
+    ::SelectObject(dc, pen);
+  }
+  ::ReleaseDC(form->Handle, dc);
+}
+
+void BM_BandBrushRebuild(benchmark::State& state) {
+  auto form = ShowDemo(370, 250);
+  std::int32_t band = 0;
+  for (auto _ : state) {
+    SetColor(form->Canvas.Brush, BandColor(band));
+    band = (band + 1) & 255;
+  }
+}
+
+void BM_BandFill(benchmark::State& state) {
+  auto form = ShowDemo(370, 250);
+  HDC dc = ::GetDC(form->Handle);
+  const RECT band{0, 100, 370, 101};
+  for (auto _ : state) ::FillRect(dc, &band, form->Canvas.Brush.Handle);
+  ::ReleaseDC(form->Handle, dc);
+}
+
+void BM_BandCanvasFill(benchmark::State& state) {
+  auto form = ShowDemo(370, 250);
+  const RECT band{0, 100, 370, 101};
+  std::int32_t i = 0;
+  for (auto _ : state) {
+    SetColor(form->Canvas.Brush, BandColor(i));
+    FillRect(form->Canvas, band);
+    i = (i + 1) & 255;
+  }
+}
+
+BENCHMARK(BM_DemoPaint)->Args({370, 250})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainFill)->Args({370, 250})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BandGetDC);
+BENCHMARK(BM_BandSelectObjects);
+BENCHMARK(BM_BandBrushRebuild);
+BENCHMARK(BM_BandFill);
+BENCHMARK(BM_BandCanvasFill);
+
+}  // namespace
+}  // namespace quenkar
+
+BENCHMARK_MAIN();

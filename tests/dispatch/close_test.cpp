@@ -1,0 +1,119 @@
+// Closing a form: the close actions, the order of what happens, and heap forms released with
+// their window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dispatch/form_dispatcher.h"
+#include "tests/support/toolkit_test.h"
+#include "window/create_handle.h"
+#include "window/window.h"
+#include "window/window_properties.h"
+
+namespace quenkar {
+namespace {
+
+using JournalEntry = testing::JournalEntry;
+
+class CloseTest : public ToolkitTest {
+ protected:
+  // What happened during the close, in order: slot calls and the messages of the form window.
+  std::vector<std::string> events;
+
+  void Watch(TForm& form) {
+    form.OnHide = [this](TForm& f) {
+      events.push_back("OnHide state " + std::to_string(f.WindowState));
+    };
+    form.OnShow = [this](TForm&) { events.push_back("OnShow"); };
+    testing::SetJournalObserver([this, &form](const JournalEntry& entry) {
+      if (entry.hwnd != form.Handle) return;
+      if (entry.kind == JournalEntry::Kind::Message) {
+        if (entry.message == WM_CLOSE) events.push_back("WM_CLOSE");
+        if (entry.message == WM_DESTROY) events.push_back("WM_DESTROY");
+        if (entry.message == WM_NCDESTROY) events.push_back("WM_NCDESTROY");
+      } else if (entry.kind == JournalEntry::Kind::Result && entry.message == WM_CLOSE) {
+        events.push_back("WM_CLOSE returns");
+      }
+    });
+  }
+
+  void TearDown() override { testing::SetJournalObserver(nullptr); }
+};
+
+TEST_F(CloseTest, ActionOneHidesThenDestroysBeforeTheCloseReturns) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetVisible(form, TRUE);
+  const HWND window = form.Handle;
+  Watch(form);
+  ::SendMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"WM_CLOSE", "OnHide state 0", "WM_DESTROY",
+                                              "WM_NCDESTROY", "WM_CLOSE returns"}));
+  EXPECT_FALSE(::IsWindow(window));
+  EXPECT_EQ(form.WindowState, 0);
+}
+
+TEST_F(CloseTest, OtherActions) {
+  struct Case {
+    std::int32_t action;
+    bool alive;
+    bool visible;
+    bool iconic;
+    std::vector<std::string> slots;
+  };
+  const Case cases[] = {
+      {0, true, true, false, {}},
+      {2, true, true, true, {}},
+      {3, true, false, false, {"OnHide state 0"}},
+      {7, false, false, false, {"OnHide state 0"}},  // any other value acts as 1
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    TForm form;
+    SetParent(form, nullptr);
+    SetVisible(form, TRUE);
+    const HWND window = form.Handle;
+    form.OnClose = [&](TForm&, std::int32_t& action) {
+      EXPECT_EQ(action, 1);
+      action = c.action;
+    };
+    form.OnHide = [this](TForm& f) {
+      events.push_back("OnHide state " + std::to_string(f.WindowState));
+    };
+    ::SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(::IsWindow(window) != 0, c.alive) << c.action;
+    if (c.alive) {
+      EXPECT_EQ(::IsWindowVisible(window) != 0, c.visible) << c.action;
+      EXPECT_EQ(::IsIconic(window) != 0, c.iconic) << c.action;
+    }
+    EXPECT_EQ(events, c.slots) << c.action;
+  }
+}
+
+TEST_F(CloseTest, HeapFormIsReleasedOnceWithItsWindow) {
+  auto* form = new TForm;
+  SetParent(*form, nullptr);
+  const HWND window = form->Handle;
+  ASSERT_TRUE(::SetPropA(window, "TForm", form));
+  int boxes = 0;
+  testing::SetJournalObserver([&](const JournalEntry& entry) {
+    if (entry.kind == JournalEntry::Kind::Call && entry.call.rfind("MessageBoxA", 0) == 0) ++boxes;
+  });
+  // Sanitizers catch a second release or a later read of the record.
+  ::SendMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(::IsWindow(window));
+  EXPECT_EQ(boxes, 0);
+}
+
+TEST_F(CloseTest, HeapFormDestroyedDirectlyIsReleasedOnce) {
+  auto* form = new TForm;
+  SetParent(*form, nullptr);
+  const HWND window = form->Handle;
+  ASSERT_TRUE(::SetPropA(window, "TForm", form));
+  ::DestroyWindow(window);
+  EXPECT_FALSE(::IsWindow(window));
+}
+
+}  // namespace
+}  // namespace quenkar

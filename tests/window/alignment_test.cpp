@@ -1,0 +1,158 @@
+// The children list and the docking of aligned children.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/support/toolkit_test.h"
+#include "window/alignment.h"
+#include "window/create_handle.h"
+#include "window/window.h"
+#include "window/window_properties.h"
+
+namespace quenkar {
+namespace {
+
+struct Placement {
+  std::int32_t left, top, width, height;
+  bool operator==(const Placement&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Placement& p) {
+  return out << "(" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << ")";
+}
+
+class AlignmentTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    // A borderless pop-up: its client area is the whole 200 x 100 window.
+    parent_ = std::make_unique<TWindow>(kPlainClassName, "", "", 0, 0, 200, 100,
+                                        WS_POPUP | WS_VISIBLE, 0, nullptr);
+    CreateHandle(*parent_);
+    ASSERT_EQ(ClientWidth(*parent_), 200);
+    ASSERT_EQ(ClientHeight(*parent_), 100);
+  }
+
+  TWindow& Child(std::int32_t align, std::int32_t width, std::int32_t height,
+                 DWORD style = WS_CHILD | WS_VISIBLE) {
+    children_.push_back(std::make_unique<TWindow>(kPlainClassName, "", "", 1, 1, width, height,
+                                                  style, 0, parent_.get()));
+    TWindow& child = *children_.back();
+    child.Align = align;
+    SetParent(child, parent_.get());
+    return child;
+  }
+
+  Placement WindowPlacement(const TWindow& child) {
+    RECT rect{};
+    ::GetWindowRect(child.Handle, &rect);
+    POINT corner{rect.left, rect.top};
+    ::ScreenToClient(parent_->Handle, &corner);
+    return {corner.x, corner.y, rect.right - rect.left, rect.bottom - rect.top};
+  }
+
+  Placement RecordPlacement(const TWindow& child) {
+    return {child.Left, child.Top, child.Width, child.Height};
+  }
+
+  std::unique_ptr<TWindow> parent_;
+  std::vector<std::unique_ptr<TWindow>> children_;  // destroyed before their parent
+};
+
+TEST_F(AlignmentTest, TopChildrenStackAndTheClientChildFillsTheRest) {
+  TWindow& first = Child(kAlignTop, 5, 20);
+  TWindow& second = Child(kAlignTop, 5, 30);
+  TWindow& client = Child(kAlignClient, 5, 5);
+  EXPECT_EQ(WindowPlacement(first), (Placement{0, 0, 200, 20}));
+  EXPECT_EQ(WindowPlacement(second), (Placement{0, 20, 200, 30}));
+  EXPECT_EQ(WindowPlacement(client), (Placement{0, 50, 200, 50}));
+  EXPECT_EQ(RecordPlacement(client), (Placement{0, 50, 200, 50}));
+}
+
+TEST_F(AlignmentTest, BottomChildSitsOnTheBottomEdge) {
+  TWindow& bottom = Child(kAlignBottom, 5, 10);
+  EXPECT_EQ(WindowPlacement(bottom), (Placement{0, 90, 200, 10}));
+  EXPECT_EQ(bottom.Top, 90);
+}
+
+TEST_F(AlignmentTest, LeftAndRightChildrenShareTheHeight) {
+  TWindow& left1 = Child(kAlignLeft, 30, 5);
+  TWindow& left2 = Child(kAlignLeft, 40, 5);
+  TWindow& right1 = Child(kAlignRight, 10, 5);
+  TWindow& right2 = Child(kAlignRight, 20, 5);
+  EXPECT_EQ(WindowPlacement(left1), (Placement{0, 0, 30, 100}));
+  EXPECT_EQ(WindowPlacement(left2), (Placement{30, 0, 40, 100}));
+  // The last right child in the list is the rightmost.
+  EXPECT_EQ(WindowPlacement(right2), (Placement{180, 0, 20, 100}));
+  EXPECT_EQ(WindowPlacement(right1), (Placement{170, 0, 10, 100}));
+}
+
+TEST_F(AlignmentTest, HiddenChildrenTakeNoSpaceAndOtherCodesNeverMove) {
+  TWindow& hidden = Child(kAlignTop, 5, 20, WS_CHILD);
+  TWindow& top = Child(kAlignTop, 5, 30);
+  TWindow& none = Child(kAlignNone, 7, 8);
+  TWindow& unknown = Child(6, 7, 8);
+  EXPECT_EQ(hidden.Visible, 0);  // the getter stored what it found
+  EXPECT_EQ(WindowPlacement(top), (Placement{0, 0, 200, 30}));
+  EXPECT_EQ(WindowPlacement(none), (Placement{1, 1, 7, 8}));
+  EXPECT_EQ(WindowPlacement(unknown), (Placement{1, 1, 7, 8}));
+}
+
+TEST_F(AlignmentTest, AlignSetterRealignsTheParent) {
+  TWindow& child = Child(kAlignNone, 7, 8);
+  SetAlign(child, kAlignBottom);
+  EXPECT_EQ(WindowPlacement(child), (Placement{0, 92, 200, 8}));
+}
+
+TEST_F(AlignmentTest, TabControlKeepsItsTabsFree) {
+  TWindow tab("SysTabControl32", "SysTabControl32", "", 0, 0, 200, 100, WS_POPUP | WS_VISIBLE, 0,
+              nullptr);
+  CreateHandle(tab);
+  ASSERT_NE(tab.Handle, nullptr);
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  char text[] = "Tab";
+  item.pszText = text;
+  ::SendMessageA(tab.Handle, TCM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  RECT tabRect{};
+  ::SendMessageA(tab.Handle, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tabRect));
+  const std::int32_t width = ClientWidth(tab);
+  const std::int32_t height = ClientHeight(tab);
+
+  TWindow client(kPlainClassName, "", "", 0, 0, 5, 5, WS_CHILD | WS_VISIBLE, 0, &tab);
+  client.Align = kAlignClient;
+  SetParent(client, &tab);
+  const std::int32_t top = tabRect.bottom + 2;
+  EXPECT_EQ(RecordPlacement(client), (Placement{4, top, width - 10, height - 4 - top}));
+}
+
+TEST_F(AlignmentTest, ChildListOperations) {
+  TWindow a(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  TWindow b(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  TWindow c(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  TWindow list(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  AddChild(list, &a);
+  AddChild(list, &a);
+  EXPECT_EQ(ChildCount(list), 1);
+  AddChild(list, &b);
+  InsertChild(list, 2, &c);  // index equal to ChildCount: nothing
+  EXPECT_EQ(ChildCount(list), 2);
+  InsertChild(list, -1, &c);
+  EXPECT_EQ(ChildCount(list), 2);
+  InsertChild(list, 0, &c);
+  EXPECT_EQ(list.Children, (std::vector<TWindow*>{&c, &a, &b}));
+  EXPECT_EQ(IndexOfChild(list, &b), 2);
+  EXPECT_EQ(ChildAt(list, 3), nullptr);
+  EXPECT_EQ(ChildAt(list, -1), nullptr);
+  RemoveChild(list, &a);
+  RemoveChild(list, &a);
+  EXPECT_EQ(list.Children, (std::vector<TWindow*>{&c, &b}));
+  RemoveChild(list, &c);
+  RemoveChild(list, &b);
+  EXPECT_EQ(ChildCount(list), 0);
+  EXPECT_TRUE(list.Children.empty());
+}
+
+}  // namespace
+}  // namespace quenkar

@@ -1,0 +1,188 @@
+// Form properties: centring, border styles, window state, translucency and the caption copy.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/toolkit_test.h"
+#include "window/create_handle.h"
+#include "window/form_properties.h"
+#include "window/window.h"
+#include "window/window_properties.h"
+
+namespace quenkar {
+namespace {
+
+using FormPropertiesTest = ToolkitTest;
+
+TEST_F(FormPropertiesTest, PositionCentresOnTheSpanUpToTheWorkAreaEdges) {
+  struct Case {
+    RECT workArea;
+    std::int32_t width;
+    std::int32_t left;
+    std::int32_t top;
+  };
+  const Case cases[] = {
+      {{0, 0, 1280, 1024}, 370, 455, 387},
+      {{0, 0, 1280, 1024}, 371, 454, 387},
+      // The left and top edges of the work area are not used.
+      {{100, 50, 1280, 1024}, 370, 455, 387},
+      {{0, 0, 300, 200}, 370, -35, -25},
+  };
+  for (const Case& c : cases) {
+    testing::SetWorkArea(c.workArea);
+    TForm form;
+    SetParent(form, nullptr);
+    SetWidth(form, c.width);
+    SetPosition(form, 1);
+    EXPECT_EQ(Left(form), c.left) << c.width;
+    EXPECT_EQ(Top(form), c.top) << c.width;
+    RECT rect{};
+    ::GetWindowRect(form.Handle, &rect);
+    EXPECT_EQ(rect.left, c.left);
+    EXPECT_EQ(rect.top, c.top);
+  }
+}
+
+TEST_F(FormPropertiesTest, PositionZeroStoresAndMovesNothing) {
+  TForm form;
+  SetParent(form, nullptr);
+  testing::StartJournal();
+  SetPosition(form, 0);
+  EXPECT_EQ(form.Position, 0);
+  EXPECT_TRUE(testing::JournalEntries().empty());
+}
+
+TEST_F(FormPropertiesTest, PositionWithoutAWindowStillComputesTheCorner) {
+  TForm form;
+  SetWidth(form, 370);
+  SetPosition(form, 1);
+  EXPECT_EQ(form.Left, 455);
+  EXPECT_EQ(form.Top, 387);
+}
+
+TEST_F(FormPropertiesTest, BorderStyleTable) {
+  struct Case {
+    std::int32_t code;
+    DWORD exStyle;  // the stored values, as assigned
+    DWORD style;
+  };
+  const Case cases[] = {
+      {0, 0x00010000, 0x86000000}, {1, 0x00010000, 0x86C00000}, {2, 0x00010101, 0x86C80080},
+      {3, 0x00010000, 0x86CF0000}, {4, 0x00010080, 0x86CC0000}, {5, 0x00010080, 0x86C80000},
+  };
+  for (const Case& c : cases) {
+    TForm form;
+    SetBorderStyle(form, c.code);
+    EXPECT_EQ(form.BorderStyle, c.code);
+    EXPECT_EQ(form.ExStyle, c.exStyle) << c.code;
+    EXPECT_EQ(form.Style, c.style) << c.code;
+  }
+}
+
+TEST_F(FormPropertiesTest, UnknownBorderStyleKeepsTheStylesAndSendsTheIcon) {
+  TForm form;
+  SetParent(form, nullptr);
+  ::SendMessageA(form.Handle, WM_SETICON, ICON_BIG, 0);
+  const DWORD style = form.Style;
+  SetBorderStyle(form, 7);
+  EXPECT_EQ(form.BorderStyle, 7);
+  EXPECT_EQ(form.Style, style);
+  EXPECT_EQ(::SendMessageA(form.Handle, WM_GETICON, ICON_BIG, 0),
+            reinterpret_cast<LRESULT>(form.Icon.Handle));
+}
+
+TEST_F(FormPropertiesTest, DialogBorderTrimsTheSystemMenuAndTheClass) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetBorderStyle(form, 2);
+  HMENU systemMenu = ::GetSystemMenu(form.Handle, FALSE);
+  for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
+    EXPECT_EQ(::GetMenuState(systemMenu, command, MF_BYCOMMAND), static_cast<UINT>(-1))
+        << std::hex << command;
+  }
+  EXPECT_NE(::GetMenuState(systemMenu, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+  EXPECT_EQ(::SendMessageA(form.Handle, WM_GETICON, ICON_BIG, 0), 0);
+
+  TForm other;
+  SetParent(other, nullptr);
+  EXPECT_EQ(::GetClassLongA(other.Handle, GCL_STYLE) & 0x2800u, 0x2800u);
+}
+
+TEST_F(FormPropertiesTest, WindowStateIsAppliedOnlyWhileVisible) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetWindowState(form, SW_SHOWMAXIMIZED);
+  EXPECT_EQ(form.WindowState, SW_SHOWMAXIMIZED);
+  EXPECT_FALSE(::IsWindowVisible(form.Handle));
+  EXPECT_FALSE(::IsZoomed(form.Handle));
+  SetVisible(form, TRUE);
+  SetWindowState(form, SW_SHOWMAXIMIZED);
+  EXPECT_TRUE(::IsZoomed(form.Handle));
+}
+
+TEST_F(FormPropertiesTest, AlphaBlendTogglesTheLayeredStyle) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetAlphaBlend(form, TRUE);
+  EXPECT_NE(::GetWindowLongA(form.Handle, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  SetAlphaBlend(form, TRUE);
+  EXPECT_NE(::GetWindowLongA(form.Handle, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  SetAlphaBlend(form, FALSE);
+  EXPECT_EQ(::GetWindowLongA(form.Handle, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+}
+
+TEST_F(FormPropertiesTest, ClassNameIsAlwaysTForm) {
+  TForm form;
+  form.ClassName = "Other";
+  EXPECT_EQ(ClassName(form), "TForm");
+  EXPECT_EQ(ClassName(static_cast<TWindow&>(form)), "Other");
+  form.ClassName = "TForm";
+}
+
+TEST_F(FormPropertiesTest, CaptionGetterRefreshesBothCopies) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetCaption(form, "first");
+  EXPECT_EQ(form.FormCaption, "first");
+  ::SetWindowTextA(form.Handle, "second");
+  EXPECT_EQ(Caption(form), "second");
+  EXPECT_EQ(form.Caption, "second");
+  EXPECT_EQ(form.FormCaption, "second");
+}
+
+TEST_F(FormPropertiesTest, IconSetterSharesTheHandleAndSendsIt) {
+  TForm form;
+  SetParent(form, nullptr);
+  TIcon icon;
+  SetHandle(icon, ::LoadIconA(nullptr, IDI_QUESTION));
+  int changes = 0;
+  form.Icon.OnChange = [&](TIcon&) { ++changes; };
+  SetIcon(form, icon);
+  EXPECT_EQ(form.Icon.Handle, icon.Handle);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(::SendMessageA(form.Handle, WM_GETICON, ICON_BIG, 0),
+            reinterpret_cast<LRESULT>(icon.Handle));
+}
+
+TEST_F(FormPropertiesTest, CancelChildModesReachesTheSubtreeInPreOrder) {
+  TForm form;
+  SetParent(form, nullptr);
+  TWindow a(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD, 0, &form);
+  TWindow a1(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD, 0, &a);
+  TWindow b(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD, 0, &form);
+  SetParent(a, &form);
+  SetParent(a1, &a);
+  SetParent(b, &form);
+  testing::StartJournal();
+  CancelChildModes(form, form);
+  std::vector<HWND> order;
+  for (const auto& entry : testing::JournalEntries()) {
+    if (entry.kind == testing::JournalEntry::Kind::Message && entry.message == WM_CANCELMODE) {
+      order.push_back(entry.hwnd);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<HWND>{a.Handle, a1.Handle, b.Handle}));
+}
+
+}  // namespace
+}  // namespace quenkar

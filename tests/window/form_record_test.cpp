@@ -1,0 +1,82 @@
+// The window and form records as constructed, and what their destructors leave behind.
+#include <gtest/gtest.h>
+
+#include "tests/support/toolkit_test.h"
+#include "window/create_handle.h"
+#include "window/window.h"
+#include "window/window_properties.h"
+
+namespace quenkar {
+namespace {
+
+using FormRecordTest = ToolkitTest;
+
+TEST_F(FormRecordTest, NewFormHasTheDocumentedDefaults) {
+  TForm form;
+  EXPECT_EQ(form.ClassName, "TForm");
+  EXPECT_EQ(form.Style, 0x06CF0000u);
+  EXPECT_EQ(form.ExStyle, 0x00010000u);
+  EXPECT_EQ(form.BorderStyle, 3);
+  EXPECT_EQ(form.Width, 300);
+  EXPECT_EQ(form.Height, 250);
+  EXPECT_EQ(form.Left, 0);
+  EXPECT_EQ(form.Top, 0);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_TRUE(form.Enabled);
+  EXPECT_EQ(form.WindowState, 0);
+  EXPECT_EQ(form.AlphaBlendValue, 254);
+  EXPECT_EQ(form.Handle, nullptr);
+  ASSERT_NE(form.BackgroundBrush, nullptr);
+  EXPECT_EQ(Color(form), ::GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(form.Canvas.Owner, &form);
+  EXPECT_NE(form.Menu.Handle, nullptr);
+  EXPECT_NE(form.PopupMenu.Handle, nullptr);
+}
+
+TEST_F(FormRecordTest, VisibleFollowsWsVisibleInTheConstructorStyle) {
+  struct Case {
+    DWORD style;
+    BOOL visible;
+  };
+  for (const Case& c :
+       {Case{WS_VISIBLE, -1}, Case{WS_VISIBLE | WS_CHILD, -1}, Case{WS_CHILD, 0}, Case{0, 0}}) {
+    TWindow window(kPlainClassName, "", "", 0, 0, 10, 10, c.style, 0, nullptr);
+    EXPECT_EQ(window.Visible, c.visible) << std::hex << c.style;
+    EXPECT_EQ(window.Enabled, 1);
+  }
+}
+
+TEST_F(FormRecordTest, ConstructingWithAParentDoesNotJoinItsChildren) {
+  TForm parent;
+  SetParent(parent, nullptr);
+  TWindow child(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD, 0, &parent);
+  EXPECT_EQ(child.Parent, &parent);
+  EXPECT_EQ(child.ParentHandle, nullptr);
+  EXPECT_EQ(parent.ChildCount, 0);
+}
+
+TEST_F(FormRecordTest, DestroyingAFormWithoutAWindowDestroysNoWindow) {
+  testing::StartJournal();
+  { TForm form; }
+  for (const auto& entry : testing::JournalEntries()) {
+    EXPECT_NE(entry.kind, testing::JournalEntry::Kind::Message) << entry.message;
+  }
+}
+
+TEST_F(FormRecordTest, DestroyingAFormDestroysItsWindowAndTooltip) {
+  HWND window = nullptr;
+  HWND tooltip = nullptr;
+  {
+    TForm form;
+    SetParent(form, nullptr);
+    window = form.Handle;
+    tooltip = form.TooltipHandle;
+    ASSERT_TRUE(::IsWindow(window));
+    ASSERT_TRUE(::IsWindow(tooltip));
+  }
+  EXPECT_FALSE(::IsWindow(window));
+  EXPECT_FALSE(::IsWindow(tooltip));
+}
+
+}  // namespace
+}  // namespace quenkar
