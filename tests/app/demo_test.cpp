@@ -28,12 +28,7 @@ class DemoTest : public ToolkitTest {
     Run(Application);  // paints, then ends when nothing is left to deliver
   }
 
-  COLORREF ClientPixel(int x, int y) {
-    HDC dc = ::GetDC(form.Handle);
-    const COLORREF color = ::GetPixel(dc, x, y);
-    ::ReleaseDC(form.Handle, dc);
-    return color;
-  }
+  COLORREF ClientPixel(int x, int y) { return testing::ClientPixel(form.Handle, x, y); }
 
   // Gives the client area the height and paints it again.
   void PaintWithClientHeight(std::int32_t clientHeight) {

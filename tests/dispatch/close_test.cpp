@@ -96,14 +96,10 @@ TEST_F(CloseTest, HeapFormIsReleasedOnceWithItsWindow) {
   SetParent(*form, nullptr);
   const HWND window = form->Handle;
   ASSERT_TRUE(::SetPropA(window, "TForm", form));
-  int boxes = 0;
-  testing::SetJournalObserver([&](const JournalEntry& entry) {
-    if (entry.kind == JournalEntry::Kind::Call && entry.call.rfind("MessageBoxA", 0) == 0) ++boxes;
-  });
   // Sanitizers catch a second release or a later read of the record.
   ::SendMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(::IsWindow(window));
-  EXPECT_EQ(boxes, 0);
+  EXPECT_TRUE(testing::MessageBoxLog().empty());  // no "Unlinked object." for later messages
 }
 
 TEST_F(CloseTest, HeapFormDestroyedDirectlyIsReleasedOnce) {

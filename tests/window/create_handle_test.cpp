@@ -186,6 +186,20 @@ TEST_F(CreateHandleTest, MouseBlockedSwallowsMouseMessagesOnly) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST_F(CreateHandleTest, FormWindowWithoutARecordReportsItAndIsNotCreated) {
+  const HWND window =
+      ::CreateWindowExA(0, kFormClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                        nullptr, ::GetModuleHandleA(nullptr), nullptr);
+  EXPECT_EQ(window, nullptr);
+  const auto& boxes = testing::MessageBoxLog();
+  ASSERT_FALSE(boxes.empty());
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.text, "Unlinked object.");
+    EXPECT_EQ(box.caption, "TForm");
+    EXPECT_EQ(box.flags, static_cast<UINT>(MB_ICONERROR));
+  }
+}
+
 TEST_F(CreateHandleTest, MdiClientCreationInAnyLetterCase) {
   struct Seen {
     HMENU menu = nullptr;

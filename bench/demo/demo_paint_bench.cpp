@@ -134,5 +134,3 @@ BENCHMARK(BM_BandCanvasFill);
 
 }  // namespace
 }  // namespace quenkar
-
-BENCHMARK_MAIN();
