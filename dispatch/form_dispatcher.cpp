@@ -154,15 +154,18 @@ void OnSetCursor(TForm& form, TWindowMessage& message) {
   }
 }
 
+// Default processing gives the focus to the form itself when it is activated, so the active
+// control gets it afterwards; otherwise it would never keep it.
 void OnActivate(TForm& form, TWindowMessage& message) {
   switch (LOWORD(message.WParam)) {
     case WA_ACTIVE:
     case WA_CLICKACTIVE:
+      CallDefWindowProc(form, message);
       if (form.ActiveControl && form.ActiveControl->Handle) {
         ::SetFocus(form.ActiveControl->Handle);
       }
       if (form.OnActivate) form.OnActivate(form);
-      break;
+      return;
     case WA_INACTIVE:
       if (form.OnDeactivate) form.OnDeactivate(form);
       break;

@@ -25,7 +25,7 @@ class DemoTest : public ToolkitTest {
     ToolkitTest::SetUp();
     testing::SetWorkArea(RECT{0, 0, 1280, 1024});
     StartDemo(form);
-    Run(Application);  // paints, then ends when nothing is left to deliver
+    quenkar::Run(Application);  // paints, then ends when nothing is left to deliver
   }
 
   COLORREF ClientPixel(int x, int y) { return testing::ClientPixel(form.Handle, x, y); }
@@ -67,7 +67,7 @@ class DemoTest : public ToolkitTest {
 
   void ClickCloseBox() {
     testing::ClickMouse(testing::MouseButton::Left, CloseBox());
-    Run(Application);
+    quenkar::Run(Application);
   }
 
   TForm form;

@@ -2,6 +2,7 @@
 // painting, the cursor, cancel mode and activation.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/application.h"
@@ -152,12 +153,12 @@ TEST_F(LifecycleTest, MenuLoopAndCancelMode) {
 }
 
 TEST_F(LifecycleTest, ActivationFocusesTheActiveControlAndFiresTheSlots) {
+  std::vector<std::string> slots;
   TForm form;
   SetParent(form, nullptr);
   TWindow control(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, &form);
   SetParent(control, &form);
   form.ActiveControl = &control;
-  std::vector<std::string> slots;
   form.OnActivate = [&](TForm&) { slots.push_back("activate"); };
   form.OnDeactivate = [&](TForm&) { slots.push_back("deactivate"); };
   SetVisible(form, TRUE);
@@ -172,6 +173,7 @@ TEST_F(LifecycleTest, ResizeRealignsThenFiresOnResize) {
   TWindow docked(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, &form);
   docked.Align = 5;
   SetParent(docked, &form);
+  SetVisible(form, TRUE);  // hidden children take no space
   std::int32_t widthSeen = 0;
   form.OnResize = [&](TForm&) { widthSeen = docked.Width; };
   SetWidth(form, 400);

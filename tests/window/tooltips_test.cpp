@@ -8,6 +8,7 @@
 #include "tests/support/toolkit_test.h"
 #include "window/create_handle.h"
 #include "window/tooltips.h"
+#include "window/window_properties.h"
 #include "window/window.h"
 
 namespace quenkar {
