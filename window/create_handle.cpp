@@ -93,7 +93,11 @@ void SetParent(TWindow& window, TWindow* parent) {
     return;
   }
   CreateHandle(window);
-  if (parent && window.Handle) AddChild(*parent, &window);
+  if (parent && window.Handle) {
+    AddChild(*parent, &window);
+    // Creation realigned the parent before the window joined its children.
+    Realign(*parent);
+  }
 }
 
 void SetParent(TForm& form, TWindow* parent) {
