@@ -40,9 +40,4 @@ TMenuItem* FindItem(const TPopupMenu& menu, std::int32_t commandId) {
   return FindItem(static_cast<const TMenuContainer&>(menu), commandId);
 }
 
-void Popup(TPopupMenu& menu, std::int32_t x, std::int32_t y) {
-  if (!menu.Window) return;
-  ::TrackPopupMenuEx(menu.Handle, 0, x, y, menu.Window, nullptr);
-}
-
 }  // namespace quenkar

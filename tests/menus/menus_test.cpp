@@ -120,15 +120,6 @@ TEST_F(MenusTest, RemoveKeepsTheEntryAndRedrawsTheBar) {
   EXPECT_TRUE(redrawn);
 }
 
-TEST_F(MenusTest, PopupWithoutAWindowDoesNothing) {
-  TPopupMenu context;
-  TMenuItem item;
-  Add(context, item);
-  testing::StartJournal();
-  Popup(context, 10, 10);
-  EXPECT_TRUE(testing::JournalEntries().empty());
-}
-
 TEST_F(MenusTest, FindItemSearchesDepthFirstInMenuOrder) {
   TMainMenu bar;
   EXPECT_EQ(FindItem(bar, 0), nullptr);
