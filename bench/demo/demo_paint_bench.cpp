@@ -105,6 +105,11 @@ void BM_BandBrushRebuild(benchmark::State& state) {
   }
 }
 
+void BM_BandClientWidth(benchmark::State& state) {
+  auto form = ShowDemo(370, 250);
+  for (auto _ : state) benchmark::DoNotOptimize(ClientWidth(*form));
+}
+
 void BM_BandFill(benchmark::State& state) {
   auto form = ShowDemo(370, 250);
   HDC dc = ::GetDC(form->Handle);
@@ -129,6 +134,7 @@ BENCHMARK(BM_PlainFill)->Args({370, 250})->Args({3840, 2160})->Unit(benchmark::k
 BENCHMARK(BM_BandGetDC);
 BENCHMARK(BM_BandSelectObjects);
 BENCHMARK(BM_BandBrushRebuild);
+BENCHMARK(BM_BandClientWidth);
 BENCHMARK(BM_BandFill);
 BENCHMARK(BM_BandCanvasFill);
 
