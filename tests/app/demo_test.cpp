@@ -44,6 +44,38 @@ TEST_F(DemoTest, TopBandIsPaletteEntryZero) {
   EXPECT_EQ(ClientPixel(5, 0), 0x00000000u);
 }
 
+TEST_F(DemoTest, NoKeepsTheFormAndClosingAgainAsksAgain) {
+  const RECT before{form.Left, form.Top, form.Width, form.Height};
+  testing::ScriptMessageBoxAnswer(IDNO);
+  ClickCloseBox();
+  const auto& log = testing::MessageBoxLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].text, "Quit ?");
+  EXPECT_EQ(log[0].caption, "Quenkar");
+  EXPECT_EQ(log[0].flags, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+  EXPECT_EQ(log[0].answer, IDNO);
+  EXPECT_TRUE(::IsWindowVisible(form.Handle));
+  EXPECT_EQ(Caption(form), kWelcome);
+  EXPECT_EQ(form.Left, before.left);
+  EXPECT_EQ(form.Top, before.top);
+  EXPECT_EQ(form.Width, before.right);
+  EXPECT_EQ(form.Height, before.bottom);
+
+  testing::ScriptMessageBoxAnswer(IDNO);
+  ClickCloseBox();
+  EXPECT_EQ(testing::MessageBoxLog().size(), 2u);
+  EXPECT_TRUE(::IsWindowVisible(form.Handle));
+}
+
+TEST_F(DemoTest, YesEndsTheProcessWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        testing::ScriptMessageBoxAnswer(IDYES);
+        ClickCloseBox();
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
 using DemoEntryTest = ToolkitTest;
 
 TEST_F(DemoEntryTest, RunReturningEndsWithStatusZero) {

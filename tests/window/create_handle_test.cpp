@@ -132,6 +132,19 @@ TEST_F(CreateHandleTest, FormParentSetterAttachesTheMenus) {
   EXPECT_EQ(form.PopupMenu.Window, form.Handle);
 }
 
+TEST_F(CreateHandleTest, RecreateHandleGivesANewWindowAndTooltip) {
+  TForm form;
+  SetParent(form, nullptr);
+  const HWND oldWindow = form.Handle;
+  const HWND oldTooltip = form.TooltipHandle;
+  RecreateHandle(form);
+  EXPECT_FALSE(::IsWindow(oldWindow));
+  EXPECT_FALSE(::IsWindow(oldTooltip));
+  EXPECT_TRUE(::IsWindow(form.Handle));
+  EXPECT_TRUE(::IsWindow(form.TooltipHandle));
+  EXPECT_EQ(FormOfWindow(form.Handle), &form);
+}
+
 TEST_F(CreateHandleTest, OnCreateRunsInsideTheParentSetterWithAHandle) {
   TForm form;
   HWND seen = nullptr;
@@ -174,8 +187,9 @@ TEST_F(CreateHandleTest, MouseBlockedSwallowsMouseMessagesOnly) {
 }
 
 TEST_F(CreateHandleTest, FormWindowWithoutARecordReportsItAndIsNotCreated) {
-  const HWND window = ::CreateWindowExA(0, kFormClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                        nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+  const HWND window =
+      ::CreateWindowExA(0, kFormClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                        nullptr, ::GetModuleHandleA(nullptr), nullptr);
   EXPECT_EQ(window, nullptr);
   const auto& boxes = testing::MessageBoxLog();
   ASSERT_FALSE(boxes.empty());

@@ -63,5 +63,20 @@ TEST_F(FormRecordTest, DestroyingAFormWithoutAWindowDestroysNoWindow) {
   }
 }
 
+TEST_F(FormRecordTest, DestroyingAFormDestroysItsWindowAndTooltip) {
+  HWND window = nullptr;
+  HWND tooltip = nullptr;
+  {
+    TForm form;
+    SetParent(form, nullptr);
+    window = form.Handle;
+    tooltip = form.TooltipHandle;
+    ASSERT_TRUE(::IsWindow(window));
+    ASSERT_TRUE(::IsWindow(tooltip));
+  }
+  EXPECT_FALSE(::IsWindow(window));
+  EXPECT_FALSE(::IsWindow(tooltip));
+}
+
 }  // namespace
 }  // namespace quenkar

@@ -1,0 +1,129 @@
+// Each created window's tooltip control, its hint, and attaching a record to an existing window.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tests/support/toolkit_test.h"
+#include "window/create_handle.h"
+#include "window/tooltips.h"
+#include "window/window_properties.h"
+#include "window/window.h"
+
+namespace quenkar {
+namespace {
+
+using TooltipsTest = ToolkitTest;
+
+struct RegisteredTool {
+  bool found = false;
+  HWND hwnd = nullptr;
+  std::string text;
+};
+
+RegisteredTool ToolOf(const TWindow& window) {
+  std::vector<char> buffer(1024, '\0');
+  TOOLINFOA query{};
+  query.cbSize = offsetof(TOOLINFOA, lpReserved);
+  query.hwnd = window.ToolInfo.hwnd;
+  query.uId = reinterpret_cast<UINT_PTR>(window.Handle);
+  query.lpszText = buffer.data();
+  RegisteredTool tool;
+  tool.found = ::SendMessageA(window.TooltipHandle, TTM_GETTOOLINFOA, 0,
+                              reinterpret_cast<LPARAM>(&query)) != 0;
+  tool.hwnd = query.hwnd;
+  tool.text = buffer.data();
+  return tool;
+}
+
+TEST_F(TooltipsTest, TopLevelFormRegistersWithoutAToolWindow) {
+  TForm form;
+  SetHint(form, "before creation");
+  SetParent(form, nullptr);
+  ASSERT_TRUE(::IsWindow(form.TooltipHandle));
+  EXPECT_EQ(form.ToolInfo.hwnd, nullptr);
+  EXPECT_EQ(form.ToolInfo.uFlags, static_cast<UINT>(TTF_IDISHWND | TTF_SUBCLASS));
+  const RegisteredTool tool = ToolOf(form);
+  EXPECT_TRUE(tool.found);
+  EXPECT_EQ(tool.text, "before creation");
+}
+
+TEST_F(TooltipsTest, ChildToolNamesItsParent) {
+  TForm form;
+  SetParent(form, nullptr);
+  TWindow child(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+  SetParent(child, &form);
+  EXPECT_EQ(child.ToolInfo.hwnd, form.Handle);
+  EXPECT_TRUE(ToolOf(child).found);
+}
+
+// The control writes the registered text through the description's pointer before the new text
+// is registered; growing and shrinking hints must never overrun that buffer.
+TEST_F(TooltipsTest, HintUpdatesTheRegisteredToolInEveryLength) {
+  TForm form;
+  SetParent(form, nullptr);
+  for (const std::string& hint : {std::string(300, 'x'), std::string("s"), std::string(),
+                                  std::string(1000, 'y'), std::string("done")}) {
+    SetHint(form, hint);
+    EXPECT_EQ(Hint(form), hint);
+    EXPECT_EQ(ToolOf(form).text, hint.substr(0, 1023));
+  }
+}
+
+TEST_F(TooltipsTest, ShowHintSwitchesTheControl) {
+  TForm form;
+  SetParent(form, nullptr);
+  testing::StartJournal();
+  SetShowHint(form, FALSE);
+  SetShowHint(form, TRUE);
+  std::vector<WPARAM> switches;
+  for (const auto& entry : testing::JournalEntries()) {
+    if (entry.kind == testing::JournalEntry::Kind::Message && entry.message == TTM_ACTIVATE &&
+        entry.hwnd == form.TooltipHandle) {
+      switches.push_back(entry.wParam);
+    }
+  }
+  EXPECT_EQ(switches, (std::vector<WPARAM>{0, 1}));
+}
+
+TEST_F(TooltipsTest, AttachHandleMirrorsAnExistingWindow) {
+  TForm form;
+  SetParent(form, nullptr);
+  HWND existing = ::CreateWindowExA(0, kPlainClassName, "  word  ", WS_CHILD | WS_VISIBLE, 12, 34,
+                                    56, 78, form.Handle, reinterpret_cast<HMENU>(42),
+                                    ::GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(existing, nullptr);
+  TWindow record("Other", "Base", "caption", 1, 2, 3, 4, 0, 0, nullptr);
+  SetColor(record, 0x00112233);
+  AttachHandle(record, existing);
+  EXPECT_EQ(record.Handle, existing);
+  EXPECT_EQ(record.ClassName, kPlainClassName);
+  EXPECT_EQ(record.BaseClassName, "");
+  EXPECT_EQ(record.Caption, "word");
+  EXPECT_EQ(record.ID, 42);
+  EXPECT_NE(record.Style & WS_CHILD, 0u);
+  // In the parent's client coordinates, where MoveWindow takes them for a child.
+  EXPECT_EQ(record.Left, 12);
+  EXPECT_EQ(record.Top, 34);
+  EXPECT_EQ(record.Width, 56);
+  EXPECT_EQ(record.Height, 78);
+  EXPECT_TRUE(record.Enabled);
+  EXPECT_FALSE(record.Visible);  // the form is hidden
+  EXPECT_EQ(record.BackgroundBrush, nullptr);
+  EXPECT_EQ(record.TooltipHandle, nullptr);
+  record.Handle = nullptr;  // the form destroys its child
+}
+
+TEST_F(TooltipsTest, AttachHandleWithNullLeavesAnEmptyRecord) {
+  TWindow record("Other", "Base", "caption", 1, 2, 3, 4, WS_VISIBLE, 0, nullptr);
+  AttachHandle(record, nullptr);
+  EXPECT_EQ(record.ClassName, "");
+  EXPECT_EQ(record.Caption, "");
+  EXPECT_EQ(record.Width, 0);
+  EXPECT_EQ(record.Enabled, 0);
+  EXPECT_EQ(record.Visible, 0);
+}
+
+}  // namespace
+}  // namespace quenkar
