@@ -14,4 +14,8 @@ void DeliverMouseEvent(InputEvent::Kind kind, POINT point, MouseButton button = 
 // A key press (auto-repeat is a press of a key already down) or release by virtual-key code.
 void DeliverKeyEvent(UINT virtualKey, bool down);
 
+// The key is up, though no release reached the thread: both key states say so, and no message
+// is generated (a lone release of Alt would open the menu bar).
+void ForgetKeyPress(UINT virtualKey);
+
 }  // namespace quenkar::layer

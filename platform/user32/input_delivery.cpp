@@ -42,4 +42,11 @@ void DeliverKeyEvent(UINT virtualKey, bool down) {
   GetProcess().queue.input.push_back(event);
 }
 
+void ForgetKeyPress(UINT virtualKey) {
+  if (virtualKey == 0 || virtualKey > 0xFE) return;
+  RecordAsyncKey(virtualKey, false);
+  auto& state = GetProcess().queue.keyState;
+  for (const UINT vk : {virtualKey, GenericKey(virtualKey)}) state[vk & 0xFF] &= ~0x80;
+}
+
 }  // namespace quenkar::layer

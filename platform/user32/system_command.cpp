@@ -32,6 +32,8 @@ LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
   return 0;
 }
 
+// A quick second press on a caption button is a press of the button again: clicking the close
+// box soon after a question about closing answered by keyboard must still ask.
 LRESULT DefaultNonClientDoubleClick(HWND hwnd, WPARAM hitTest, LPARAM screenPoint) {
   const Window* window = FindWindowObject(hwnd);
   if (!window) return 0;
@@ -41,6 +43,9 @@ LRESULT DefaultNonClientDoubleClick(HWND hwnd, WPARAM hitTest, LPARAM screenPoin
                  screenPoint);
   } else if (hitTest == HTSYSMENU) {
     SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, screenPoint);
+  } else if (hitTest == HTCLOSE || hitTest == HTMINBUTTON || hitTest == HTMAXBUTTON ||
+             hitTest == HTHELP) {
+    return DefaultNonClientButtonDown(hwnd, hitTest, screenPoint);
   }
   return 0;
 }

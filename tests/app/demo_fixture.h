@@ -65,6 +65,7 @@ class DemoTest : public ToolkitTest {
   }
 
   void ClickCloseBox() {
+    ::quenkar::testing::AdvanceClock(1000);  // a user's clicks are too far apart for a double-click
     testing::ClickMouse(testing::MouseButton::Left, CloseBox());
     quenkar::Run(Application);
   }

@@ -187,9 +187,8 @@ TEST_F(CreateHandleTest, MouseBlockedSwallowsMouseMessagesOnly) {
 }
 
 TEST_F(CreateHandleTest, FormWindowWithoutARecordReportsItAndIsNotCreated) {
-  const HWND window =
-      ::CreateWindowExA(0, kFormClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                        nullptr, ::GetModuleHandleA(nullptr), nullptr);
+  const HWND window = ::CreateWindowExA(0, kFormClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                        nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
   EXPECT_EQ(window, nullptr);
   const auto& boxes = testing::MessageBoxLog();
   ASSERT_FALSE(boxes.empty());

@@ -8,8 +8,8 @@
 #include "tests/support/toolkit_test.h"
 #include "window/create_handle.h"
 #include "window/tooltips.h"
-#include "window/window_properties.h"
 #include "window/window.h"
+#include "window/window_properties.h"
 
 namespace quenkar {
 namespace {

@@ -26,6 +26,9 @@ class DisplayEvents {
   virtual void MouseButtonChanged(MouseButton button, bool down, POINT screen) = 0;
   virtual void MouseWheel(int delta, POINT screen) = 0;  // +120 a notch away from the user
   virtual void Key(const KeyInput& key) = 0;
+  // A key came up while another client held the keyboard (a window manager's shortcut, say):
+  // its state is up again, without a message.
+  virtual void KeyReleasedElsewhere(BYTE virtualKey) = 0;
   // The keyboard focus came to `hwnd` (from the window manager or the user).
   virtual void FocusIn(HWND hwnd) = 0;
   // The keyboard focus left all of our windows.

@@ -52,6 +52,10 @@ void LayerEvents::CloseRequested(HWND hwnd) {
   PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void LayerEvents::KeyReleasedElsewhere(BYTE virtualKey) {
+  ForgetKeyPress(virtualKey);
+}
+
 void LayerEvents::FocusIn(HWND hwnd) {
   const HWND target = ActivatableFor(hwnd);
   if (!target) return;

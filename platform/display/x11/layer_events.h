@@ -12,6 +12,7 @@ class LayerEvents final : public DisplayEvents {
   void MouseButtonChanged(MouseButton button, bool down, POINT screen) override;
   void MouseWheel(int delta, POINT screen) override;
   void Key(const KeyInput& key) override;
+  void KeyReleasedElsewhere(BYTE virtualKey) override;
   void FocusIn(HWND hwnd) override;
   void FocusOut() override;
   void CloseRequested(HWND hwnd) override;

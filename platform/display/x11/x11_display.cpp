@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint32_t kWindowEvents =
     XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE |
     XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
-    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_KEYMAP_STATE;
 constexpr int kWheelNotch = 120;
 constexpr std::size_t kMaxEchoes = 16;
 
@@ -273,6 +273,9 @@ void X11Display::Handle(const xcb_generic_event_t& event) {
       }
       break;
     }
+    case XCB_KEYMAP_NOTIFY:
+      HandleKeymap(reinterpret_cast<const xcb_keymap_notify_event_t&>(event));
+      break;
     case XCB_FOCUS_IN:
     case XCB_FOCUS_OUT:
       HandleFocus(reinterpret_cast<const xcb_focus_in_event_t&>(event),
@@ -371,6 +374,14 @@ void X11Display::HandleClientMessage(const xcb_client_message_event_t& event) {
 // Focus changes are gathered over the events at hand and only the outcome is reported: the
 // window that holds the focus in the end is activated, or, when none of ours does, the layer
 // deactivates.
+// Follows every focus-in, also the one that ends a window manager's keyboard grab: keys
+// released during the grab never reached us.
+void X11Display::HandleKeymap(const xcb_keymap_notify_event_t& event) {
+  std::uint8_t keymap[32] = {};  // the event's first byte is its type; keycodes start at 8
+  std::copy(std::begin(event.keys), std::end(event.keys), keymap + 1);
+  for (const BYTE vk : keyboard_.ReleaseKeysUpIn(keymap)) events_->KeyReleasedElsewhere(vk);
+}
+
 void X11Display::HandleFocus(const xcb_focus_in_event_t& event, bool in) {
   if (event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB) return;
   if (event.detail == XCB_NOTIFY_DETAIL_POINTER || event.detail == XCB_NOTIFY_DETAIL_INFERIOR) {

@@ -70,6 +70,7 @@ class X11Display final : public Display {
   void HandleExpose(const xcb_expose_event_t& event);
   void HandleButton(const xcb_button_press_event_t& event, bool down);
   void HandleClientMessage(const xcb_client_message_event_t& event);
+  void HandleKeymap(const xcb_keymap_notify_event_t& event);
   void HandleFocus(const xcb_focus_in_event_t& event, bool in);
   void ReportFocus();
   void HandleRootProperty(const xcb_property_notify_event_t& event);

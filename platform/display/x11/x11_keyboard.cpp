@@ -128,4 +128,14 @@ KeyInput Keyboard::Translate(xcb_keycode_t keycode, bool down) {
   return key;
 }
 
+std::vector<BYTE> Keyboard::ReleaseKeysUpIn(const std::uint8_t* keymap) {
+  std::vector<BYTE> released;
+  for (unsigned keycode = 8; keycode < 256; ++keycode) {
+    if (!down_[keycode] || (keymap[keycode / 8] >> (keycode % 8) & 1)) continue;
+    const KeyInput key = Translate(xcb_keycode_t(keycode), false);
+    if (key.virtualKey) released.push_back(key.virtualKey);
+  }
+  return released;
+}
+
 }  // namespace quenkar::layer::x11

@@ -6,6 +6,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <bitset>
+#include <vector>
 
 #include "platform/display/x11/display_events.h"
 
@@ -23,6 +24,9 @@ class Keyboard {
   // Takes XKB notifications (keymap or state changed); false for any other event.
   bool HandleEvent(const xcb_generic_event_t& event);
   KeyInput Translate(xcb_keycode_t keycode, bool down);
+  // The keys held as far as our events said but up in the server's keymap (32 bytes, a bit a
+  // keycode), now marked released; their virtual keys.
+  std::vector<BYTE> ReleaseKeysUpIn(const std::uint8_t* keymap);
 
  private:
   void LoadKeymap();

@@ -29,6 +29,7 @@ struct Recorded {
   std::vector<std::pair<MouseButton, bool>> buttons;
   std::vector<int> wheel;
   std::vector<KeyInput> keys;
+  std::vector<BYTE> releasedElsewhere;
   std::vector<HWND> focusIn;
   int focusOut = 0;
   std::vector<HWND> closes;
@@ -45,6 +46,7 @@ class RecordingEvents final : public DisplayEvents {
   }
   void MouseWheel(int delta, POINT) override { r_.wheel.push_back(delta); }
   void Key(const KeyInput& key) override { r_.keys.push_back(key); }
+  void KeyReleasedElsewhere(BYTE vk) override { r_.releasedElsewhere.push_back(vk); }
   void FocusIn(HWND hwnd) override { r_.focusIn.push_back(hwnd); }
   void FocusOut() override { ++r_.focusOut; }
   void CloseRequested(HWND hwnd) override { r_.closes.push_back(hwnd); }
@@ -368,6 +370,28 @@ TEST_P(X11DisplayTest, HeldKeyRepeatsAsPressesWithoutReleases) {
     EXPECT_TRUE(recorded_.keys[i].down);
     EXPECT_TRUE(recorded_.keys[i].repeat);
   }
+}
+
+// A window manager's shortcut (Alt+F4) grabs the keyboard: Alt comes up while it holds it.
+TEST_P(X11DisplayTest, KeyReleasedDuringAnotherClientsGrabIsReleased) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  display_->Activate(hwnd);
+  ASSERT_TRUE(PumpUntil([&] { return !recorded_.focusIn.empty(); }));
+  ASSERT_EQ(Xdotool("keydown alt"), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !recorded_.keys.empty(); }));
+  xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(
+      peer_,
+      xcb_grab_keyboard(peer_, 0, xcb_setup_roots_iterator(xcb_get_setup(peer_)).data->root,
+                        XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+      nullptr);
+  ASSERT_TRUE(grab && grab->status == XCB_GRAB_STATUS_SUCCESS);
+  std::free(grab);
+  ASSERT_EQ(Xdotool("keyup alt"), 0);
+  xcb_ungrab_keyboard(peer_, XCB_CURRENT_TIME);
+  xcb_flush(peer_);
+  ASSERT_TRUE(PumpUntil([&] { return !recorded_.releasedElsewhere.empty(); }));
+  EXPECT_EQ(recorded_.releasedElsewhere, std::vector<BYTE>{0x12});
+  EXPECT_EQ(recorded_.keys.size(), 1u);  // the press only
 }
 
 TEST_P(X11DisplayTest, WindowManagerRequestsReachTheLayer) {

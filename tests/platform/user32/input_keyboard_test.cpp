@@ -1,4 +1,5 @@
 // Keyboard routing: target window, key message kinds, key data bits, key state and cursor.
+#include "platform/user32/input.h"
 #include "tests/platform/user32/queue_fixture.h"
 
 namespace quenkar::queue_tests {
@@ -117,6 +118,21 @@ TEST_F(KeyboardTest, KeyStateFollowsRetrievalAndAsyncStateFollowsInput) {
   testing::ReleaseKey(VK_SHIFT);
   RetrieveKeys();
   EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+}
+
+// Alt released while a window manager held the keyboard: Return after it is a plain key.
+TEST_F(KeyboardTest, KeyReleasedElsewhereIsUpWithoutAMessage) {
+  ReadyWindow();
+  testing::PressKey(VK_MENU);
+  RetrieveKeys();
+  layer::ForgetKeyPress(VK_MENU);
+  EXPECT_EQ(GetKeyState(VK_MENU), 0);
+  EXPECT_EQ(GetAsyncKeyState(VK_MENU), 0);
+  testing::TapKey(VK_RETURN);
+  const auto keys = RetrieveKeys();
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].message, static_cast<UINT>(WM_KEYDOWN));
+  EXPECT_EQ(keys[0].wParam, static_cast<WPARAM>(VK_RETURN));
 }
 
 TEST_F(KeyboardTest, ToggleKeysFlipOnEachPress) {

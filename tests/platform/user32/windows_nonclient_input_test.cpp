@@ -40,6 +40,20 @@ TEST_F(NonClientInputTest, CloseButtonPressedAloneClosesAfterTheCaptureIsGone) {
   EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_CLOSE));
 }
 
+TEST_F(NonClientInputTest, QuickSecondPressOnTheCloseButtonClosesAgain) {
+  const HWND form = DemonstrationForm();
+  int closes = 0;
+  Handle([&](HWND h, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (h == form && message == WM_CLOSE) return ++closes, 0;
+    return std::nullopt;
+  });
+  testing::ClickMouse(testing::MouseButton::Left, {811, 400});
+  testing::ClickMouse(testing::MouseButton::Left, {811, 400});
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  EXPECT_EQ(closes, 2);
+}
+
 TEST_F(NonClientInputTest, ReleaseOutsideTheButtonDoesNothing) {
   const HWND form = DemonstrationForm();
   PostMessageA(form, WM_LBUTTONUP, 0, MAKELPARAM(100, 100));  // over the client area
