@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/extra_bytes.h"
 #include "platform/user32/class_lookup.h"
 #include "platform/user32/window_lookup.h"
 
@@ -51,31 +52,6 @@ namespace {
 WindowClass* ClassOfWindow(HWND hwnd) {
   const Window* window = ValidWindow(hwnd);
   return window ? window->windowClass : nullptr;
-}
-
-// The class extra bytes at `offset`, `size` bytes long, or null when out of range.
-unsigned char* ClassExtra(WindowClass& windowClass, int offset, std::size_t size) {
-  if (offset < 0 || static_cast<std::size_t>(offset) + size > windowClass.extra.size())
-    return nullptr;
-  return windowClass.extra.data() + offset;
-}
-
-template <class T>
-bool ReadClassExtra(WindowClass& windowClass, int offset, T& value) {
-  const unsigned char* bytes = ClassExtra(windowClass, offset, sizeof(T));
-  if (bytes) std::memcpy(&value, bytes, sizeof(T));
-  return bytes != nullptr;
-}
-
-template <class T>
-bool ExchangeClassExtra(WindowClass& windowClass, int offset, T& value) {
-  unsigned char* bytes = ClassExtra(windowClass, offset, sizeof(T));
-  if (!bytes) return false;
-  T previous;
-  std::memcpy(&previous, bytes, sizeof(T));
-  std::memcpy(bytes, &value, sizeof(T));
-  value = previous;
-  return true;
 }
 
 bool IsPointerClassIndex(int index) {
@@ -262,7 +238,7 @@ DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex) {
   if (!c) return 0;
   if (nIndex >= 0) {
     DWORD value = 0;
-    return ReadClassExtra(*c, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
+    return ReadExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
   }
   ULONG_PTR value = 0;
   if (IsPointerClassIndex(nIndex) || !ReadClassWord(*c, nIndex, value))
@@ -275,7 +251,7 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex) {
   if (!c) return 0;
   ULONG_PTR value = 0;
   if (nIndex >= 0)
-    return ReadClassExtra(*c, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
+    return ReadExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
   if (!ReadClassWord(*c, nIndex, value)) return Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
   return value;
 }
@@ -286,7 +262,7 @@ DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
   TraceCall(hWnd, "SetClassLongA", hWnd, nIndex, dwNewLong);
   if (nIndex >= 0) {
     DWORD value = static_cast<DWORD>(dwNewLong);
-    return ExchangeClassExtra(*c, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
+    return ExchangeExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
   }
   ULONG_PTR previous = 0;
   if (IsPointerClassIndex(nIndex) || nIndex == GCW_ATOM || !ReadClassWord(*c, nIndex, previous))
@@ -301,7 +277,8 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
   TraceCall(hWnd, "SetClassLongPtrA", hWnd, nIndex, dwNewLong);
   if (nIndex >= 0) {
     ULONG_PTR value = static_cast<ULONG_PTR>(dwNewLong);
-    return ExchangeClassExtra(*c, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
+    return ExchangeExtraWord(c->extra, nIndex, value) ? value
+                                                      : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
   }
   ULONG_PTR previous = 0;
   if (nIndex == GCW_ATOM || !ReadClassWord(*c, nIndex, previous))

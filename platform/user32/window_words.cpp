@@ -1,9 +1,8 @@
 // GetWindowLongA, SetWindowLongA and their pointer-sized forms: the style words (with
 // WM_STYLECHANGING/WM_STYLECHANGED), the identifier, the procedure, user data, instance, owner,
 // and the window's extra bytes, bounds-checked for both word sizes.
-#include <cstring>
-
 #include "platform/core/call_trace.h"
+#include "platform/core/extra_bytes.h"
 #include "platform/user32/style_rules.h"
 #include "platform/user32/window_calls.h"
 #include "platform/user32/window_display.h"
@@ -12,31 +11,6 @@
 namespace quenkar::layer {
 
 namespace {
-
-unsigned char* ExtraBytes(Window& window, int offset, std::size_t size) {
-  if (offset < 0 || static_cast<std::size_t>(offset) + size > window.extraBytes.size())
-    return nullptr;
-  return window.extraBytes.data() + offset;
-}
-
-template <class T>
-bool ReadExtra(Window& window, int offset, T& value) {
-  const unsigned char* bytes = ExtraBytes(window, offset, sizeof(T));
-  if (bytes) std::memcpy(&value, bytes, sizeof(T));
-  return bytes != nullptr;
-}
-
-// Stores `value` and hands back the previous contents in it.
-template <class T>
-bool ExchangeExtra(Window& window, int offset, T& value) {
-  unsigned char* bytes = ExtraBytes(window, offset, sizeof(T));
-  if (!bytes) return false;
-  T previous;
-  std::memcpy(&previous, bytes, sizeof(T));
-  std::memcpy(bytes, &value, sizeof(T));
-  value = previous;
-  return true;
-}
 
 bool IsPointerWindowIndex(int index) {
   return index == GWLP_WNDPROC || index == GWLP_HINSTANCE || index == GWLP_HWNDPARENT;
@@ -171,7 +145,9 @@ LONG_PTR SetWindowLongPtrInternal(HWND hwnd, int index, LONG_PTR value) {
   if (!window) return 0;
   if (index >= 0) {
     LONG_PTR word = value;
-    return ExchangeExtra(*window, index, word) ? word : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
+    return ExchangeExtraWord(window->extraBytes, index, word)
+               ? word
+               : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
   }
   return WriteWindowWord(hwnd, index, value);
 }
@@ -187,7 +163,8 @@ LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
   if (!window) return 0;
   if (nIndex >= 0) {
     LONG value = 0;
-    return ReadExtra(*window, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, LONG{0});
+    return ReadExtraWord(window->extraBytes, nIndex, value) ? value
+                                                            : Fail(ERROR_INVALID_INDEX, LONG{0});
   }
   LONG_PTR value = 0;
   if (IsPointerWindowIndex(nIndex) || !ReadWindowWord(*window, nIndex, value))
@@ -200,7 +177,9 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
   if (!window) return 0;
   LONG_PTR value = 0;
   if (nIndex >= 0)
-    return ReadExtra(*window, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
+    return ReadExtraWord(window->extraBytes, nIndex, value)
+               ? value
+               : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
   if (!ReadWindowWord(*window, nIndex, value)) return Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
   return value;
 }
@@ -211,7 +190,8 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
   if (!window) return 0;
   if (nIndex >= 0) {
     LONG word = dwNewLong;
-    return ExchangeExtra(*window, nIndex, word) ? word : Fail(ERROR_INVALID_INDEX, LONG{0});
+    return ExchangeExtraWord(window->extraBytes, nIndex, word) ? word
+                                                               : Fail(ERROR_INVALID_INDEX, LONG{0});
   }
   if (IsPointerWindowIndex(nIndex)) return Fail(ERROR_INVALID_INDEX, LONG{0});
   if (nIndex == GWLP_USERDATA) {
