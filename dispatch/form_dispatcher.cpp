@@ -10,8 +10,6 @@
 namespace quenkar {
 namespace {
 
-constexpr char kHeapFormProperty[] = "TForm";
-
 void OnCreateMessage(TForm& form, TWindowMessage& message) {
   LinkRecord(message.Handle, &form);
   ::SendMessageA(message.Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form.Icon.Handle));

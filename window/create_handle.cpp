@@ -8,6 +8,7 @@
 #include "dispatch/private_messages.h"
 #include "window/alignment.h"
 #include "window/tooltips.h"
+#include "window/window_record.h"
 
 namespace quenkar {
 namespace {
@@ -65,13 +66,21 @@ void CreateHandle(TWindow& window) {
 
 void DestroyHandle(TWindow& window) {
   if (!window.Handle) return;
+  // A heap form released with its window is gone once DestroyWindow returns.
+  const bool released = IsReleasedWithWindow(window.Handle, window);
   ::DestroyWindow(window.Handle);
-  window.Handle = nullptr;
+  if (!released) window.Handle = nullptr;
 }
 
+// A heap form released with its window lives on in the new window, and is released with that.
 void RecreateHandle(TWindow& window) {
+  const bool releasedWithWindow = IsReleasedWithWindow(window.Handle, window);
+  KeepPastWindow(window.Handle, window);
   DestroyHandle(window);
   CreateHandle(window);
+  if (releasedWithWindow && window.Handle) {
+    ::SetPropA(window.Handle, kHeapFormProperty, &window);
+  }
 }
 
 TWindow* Parent(const TWindow& window) {

@@ -1,7 +1,7 @@
 #include "window/window.h"
 
-#include "window/form_class.h"
 #include "window/window_properties.h"
+#include "window/window_record.h"
 
 namespace quenkar {
 
@@ -45,9 +45,13 @@ TForm::TForm() : TWindow("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr), Canvas(nul
 
 TForm::~TForm() {
   // A window that default processing already destroyed may have left its handle here; it is
-  // destroyed only while it is still this form's window.
+  // destroyed only while it is still this form's window. A heap form deleted by its creator is
+  // being released already, so its window must not release it again.
   if (Handle) {
-    if (FormOfWindow(Handle) == this) ::DestroyWindow(Handle);
+    if (FormOfWindow(Handle) == this) {
+      KeepPastWindow(Handle, *this);
+      ::DestroyWindow(Handle);
+    }
     Handle = nullptr;
   }
 }

@@ -50,4 +50,12 @@ void LinkRecord(HWND window, TWindow* record) {
   ::SetWindowLongPtrA(window, index, reinterpret_cast<LONG_PTR>(record));
 }
 
+BOOL IsReleasedWithWindow(HWND window, const TWindow& record) {
+  return window && ::GetPropA(window, kHeapFormProperty) == &record;
+}
+
+void KeepPastWindow(HWND window, const TWindow& record) {
+  if (IsReleasedWithWindow(window, record)) ::RemovePropA(window, kHeapFormProperty);
+}
+
 }  // namespace quenkar

@@ -10,6 +10,7 @@
 #include "window/create_handle.h"
 #include "window/window.h"
 #include "window/window_properties.h"
+#include "window/window_record.h"
 
 namespace quenkar {
 namespace {
@@ -109,6 +110,42 @@ TEST_F(CloseTest, HeapFormDestroyedDirectlyIsReleasedOnce) {
   ASSERT_TRUE(::SetPropA(window, "TForm", form));
   ::DestroyWindow(window);
   EXPECT_FALSE(::IsWindow(window));
+}
+
+// The sanitizers catch a second release, a later read of the record and a form never released.
+TEST_F(CloseTest, HeapFormIsReleasedOnceWhicheverWayItsWindowGoes) {
+  struct Case {
+    const char* route;
+    void (*destroy)(TForm* form);
+  };
+  const Case cases[] = {
+      {"DestroyHandle", [](TForm* form) { DestroyHandle(*form); }},
+      {"deleted by its creator", [](TForm* form) { delete form; }},
+  };
+  for (const Case& c : cases) {
+    auto* form = new TForm;
+    SetParent(*form, nullptr);
+    const HWND window = form->Handle;
+    ASSERT_TRUE(::SetPropA(window, "TForm", form));
+    c.destroy(form);
+    EXPECT_FALSE(::IsWindow(window)) << c.route;
+  }
+  EXPECT_TRUE(testing::MessageBoxLog().empty());
+}
+
+TEST_F(CloseTest, RecreatedHeapFormLivesOnInItsNewWindow) {
+  auto* form = new TForm;
+  SetParent(*form, nullptr);
+  const HWND first = form->Handle;
+  ASSERT_TRUE(::SetPropA(first, "TForm", form));
+  RecreateHandle(*form);
+  EXPECT_FALSE(::IsWindow(first));
+  const HWND second = form->Handle;
+  ASSERT_TRUE(::IsWindow(second));
+  EXPECT_EQ(FormOfWindow(second), form);
+  EXPECT_EQ(::GetPropA(second, "TForm"), form);
+  ::SendMessageA(second, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(::IsWindow(second));
 }
 
 }  // namespace
