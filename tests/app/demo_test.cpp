@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo.h"
+#include "graphics/brush.h"
 #include "tests/app/demo_fixture.h"
 #include "window/window_properties.h"
 
@@ -42,6 +43,11 @@ TEST_F(DemoTest, TopBandIsPaletteEntryZero) {
   EXPECT_EQ(BandColor(1), 0x00FFFF00u);
   EXPECT_EQ(BandColor(255), 0x00FF0100u);
   EXPECT_EQ(ClientPixel(5, 0), 0x00000000u);
+  // The band brush keeps the palette value; black on the screen comes from palette entry 0.
+  SetColor(form.Canvas.Brush, BandColor(0));
+  LOGBRUSH brush{};
+  ASSERT_NE(::GetObjectA(form.Canvas.Brush.Handle, sizeof brush, &brush), 0);
+  EXPECT_EQ(brush.lbColor, 0x01000000u);
 }
 
 TEST_F(DemoTest, NoKeepsTheFormAndClosingAgainAsksAgain) {
@@ -77,6 +83,19 @@ TEST_F(DemoTest, YesEndsTheProcessWithStatusOne) {
 }
 
 using DemoEntryTest = ToolkitTest;
+
+TEST_F(DemoEntryTest, RunReturnsTheLastRetrieval) {
+  struct Case {
+    const char* ending;
+    bool postQuit;
+    std::int32_t result;
+  };
+  for (const Case& c : {Case{"WM_QUIT", true, 0}, Case{"a failed retrieval", false, -1}}) {
+    if (c.postQuit) testing::SetIdleHook([] { ::PostQuitMessage(3); });
+    EXPECT_EQ(quenkar::Run(Application), c.result) << c.ending;
+    testing::SetIdleHook(nullptr);
+  }
+}
 
 TEST_F(DemoEntryTest, RunReturningEndsWithStatusZero) {
   TForm form;
