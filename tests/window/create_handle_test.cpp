@@ -48,6 +48,33 @@ TEST_F(CreateHandleTest, CreatingObjectIsNoneAfterEveryKindOfCreation) {
   }
 }
 
+// A control of another class that asks its parent to close while it is being created: the
+// parent's message must reach the parent's record, not the control's.
+TEST_F(CreateHandleTest, ParentFindsItsOwnRecordWhileAControlIsCreated) {
+  WNDCLASSEXA eager{};
+  eager.cbSize = sizeof(WNDCLASSEXA);
+  eager.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    if (m == WM_CREATE) ::SendMessageA(::GetParent(h), WM_CLOSE, 0, 0);
+    return ::DefWindowProcA(h, m, w, l);
+  };
+  eager.hInstance = ::GetModuleHandleA(nullptr);
+  eager.lpszClassName = "QuenkarTestEager";
+  ASSERT_NE(::RegisterClassExA(&eager), 0);
+
+  TForm form;
+  SetParent(form, nullptr);
+  TForm* asked = nullptr;
+  form.OnClose = [&](TForm& f, std::int32_t& action) {
+    asked = &f;
+    action = 0;
+  };
+  TWindow control("QuenkarTestEager", "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+  SetParent(control, &form);
+  ASSERT_NE(control.Handle, nullptr);
+  EXPECT_EQ(asked, &form);
+  EXPECT_EQ(Application.CreatingObject, nullptr);
+}
+
 TEST_F(CreateHandleTest, FormWindowIsLinkedToItsRecord) {
   TForm form;
   SetParent(form, nullptr);
