@@ -13,6 +13,11 @@ int ScreenPixelsPerInch(HDC screen) {
   return ::GetDeviceCaps(screen, LOGPIXELSY);
 }
 
+// The one height without a positive counterpart stays as it is rather than overflowing.
+LONG NegatedHeight(int height) {
+  return static_cast<LONG>(-static_cast<std::int64_t>(height));
+}
+
 void NotifyChange(TFont& font) {
   if (font.Window) {
     ::SendMessageA(font.Window, WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle), 1);
@@ -25,7 +30,9 @@ void ReadFont(TFont& font, HFONT source, HDC screen) {
   LOGFONTA description{};
   ::GetObjectA(source, sizeof(LOGFONTA), &description);
   const std::int32_t dpi = ScreenPixelsPerInch(screen);
-  const std::int32_t product = description.lfHeight * -72;
+  // Taken as a 32-bit integer: a huge foreign height wraps instead of overflowing.
+  const auto product =
+      static_cast<std::int32_t>(static_cast<std::int64_t>(description.lfHeight) * -72);
   // Halves go to the even neighbour, as the default rounding mode does.
   font.Size = dpi ? static_cast<std::int32_t>(std::lrint(static_cast<double>(product) / dpi)) : 0;
   font.Bold = description.lfWeight == FW_NORMAL ? 0 : 1;
@@ -122,7 +129,7 @@ void Rebuild(TFont& font) {
   if (font.Handle) ::DeleteObject(font.Handle);
   LOGFONTA description{};
   HDC screen = ::GetDC(nullptr);
-  description.lfHeight = -::MulDiv(font.Size, ScreenPixelsPerInch(screen), 72);
+  description.lfHeight = NegatedHeight(::MulDiv(font.Size, ScreenPixelsPerInch(screen), 72));
   description.lfWidth = 0;
   description.lfEscapement = 0;
   description.lfOrientation = 0;

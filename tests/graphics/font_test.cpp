@@ -73,6 +73,35 @@ TEST_F(FontTest, ReadingAGdiFontRoundsHalvesToEven) {
   }
 }
 
+// A size whose height has no positive counterpart is bad input, not a reason to crash: GDI
+// refuses the font, and the next size makes a font again.
+TEST_F(FontTest, SizeAtTheEndOfTheRangeIsRefusedByGdiOnly) {
+  TFont font;
+  SetSize(font, -1610612736);  // at 96 dpi exactly the most negative height
+  EXPECT_EQ(font.Handle, nullptr);
+  SetSize(font, 8);
+  EXPECT_EQ(DescriptionOf(font.Handle).lfHeight, -11);
+}
+
+TEST_F(FontTest, CharacterSetReachesGdi) {
+  TFont font;
+  EXPECT_EQ(font.CharSet, DEFAULT_CHARSET);
+  EXPECT_EQ(DescriptionOf(font.Handle).lfCharSet, DEFAULT_CHARSET);
+  SetCharSet(font, SYMBOL_CHARSET);
+  EXPECT_EQ(DescriptionOf(font.Handle).lfCharSet, SYMBOL_CHARSET);
+
+  LOGFONTA greek{};
+  greek.lfHeight = -11;
+  greek.lfCharSet = GREEK_CHARSET;
+  std::strcpy(greek.lfFaceName, "Tahoma");
+  HFONT source = ::CreateFontIndirectA(&greek);
+  AssignHandle(font, source);
+  SetBold(font, 1);  // rebuilt from the fields, which keep the copied character set
+  EXPECT_EQ(font.CharSet, GREEK_CHARSET);
+  EXPECT_EQ(DescriptionOf(font.Handle).lfCharSet, GREEK_CHARSET);
+  ::DeleteObject(source);
+}
+
 TEST_F(FontTest, AnyWeightButNormalReadsAsBold) {
   HFONT light = FontOfHeight(-11, 300);
   TFont font;
