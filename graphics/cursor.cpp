@@ -67,8 +67,9 @@ void Load(TCursor& cursor, const std::string& name) {
 }
 
 void SetHandle(TCursor& cursor, HCURSOR handle) {
+  // A handle another object loaded stays alive while this one holds it.
+  cursor.Loaded = ShareLoadedImage(handle);
   cursor.Handle = handle;
-  cursor.Loaded = nullptr;
   if (cursor.OnChange) cursor.OnChange(cursor);
 }
 

@@ -48,8 +48,9 @@ void Load(TIcon& icon, const std::string& name) {
 }
 
 void SetHandle(TIcon& icon, HICON handle) {
+  // A handle another object loaded stays alive while this one holds it.
+  icon.Loaded = ShareLoadedImage(handle);
   icon.Handle = handle;
-  icon.Loaded = nullptr;
   if (icon.OnChange) icon.OnChange(icon);
 }
 

@@ -1,15 +1,47 @@
 #include "graphics/image_handle.h"
 
+#include <map>
+
 namespace quenkar {
+namespace {
+
+// Never destroyed: forms that are static objects release their images during static destruction.
+std::map<HANDLE, std::weak_ptr<void>>& LoadedImages() {
+  static auto* images = new std::map<HANDLE, std::weak_ptr<void>>;
+  return *images;
+}
+
+// The pointer must not show a destroyed image; it falls back to the arrow.
+void StopShowing(HCURSOR image) {
+  if (::GetCursor() == image) ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
+}
+
+template <typename Destroy>
+LoadedImage Own(HANDLE image, Destroy destroy) {
+  if (!image) return nullptr;
+  if (LoadedImage shared = ShareLoadedImage(image)) return shared;
+  LoadedImage owned(image, [destroy](void* handle) {
+    LoadedImages().erase(handle);
+    StopShowing(static_cast<HCURSOR>(handle));
+    destroy(handle);
+  });
+  LoadedImages()[image] = owned;
+  return owned;
+}
+
+}  // namespace
 
 LoadedImage OwnLoadedIcon(HICON icon) {
-  if (!icon) return nullptr;
-  return LoadedImage(icon, [](void* handle) { ::DestroyIcon(static_cast<HICON>(handle)); });
+  return Own(icon, [](void* handle) { ::DestroyIcon(static_cast<HICON>(handle)); });
 }
 
 LoadedImage OwnLoadedCursor(HCURSOR cursor) {
-  if (!cursor) return nullptr;
-  return LoadedImage(cursor, [](void* handle) { ::DestroyCursor(static_cast<HCURSOR>(handle)); });
+  return Own(cursor, [](void* handle) { ::DestroyCursor(static_cast<HCURSOR>(handle)); });
+}
+
+LoadedImage ShareLoadedImage(HANDLE image) {
+  const auto found = LoadedImages().find(image);
+  return found == LoadedImages().end() ? nullptr : found->second.lock();
 }
 
 ImageInfo ReadImageInfo(HICON image) {

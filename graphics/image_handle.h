@@ -14,6 +14,9 @@ using LoadedImage = std::shared_ptr<void>;
 
 LoadedImage OwnLoadedIcon(HICON icon);
 LoadedImage OwnLoadedCursor(HCURSOR cursor);
+// The ownership of a handle some toolkit object loaded and still holds, so that an object handed
+// that handle keeps it alive too; none for system images and handles from outside.
+LoadedImage ShareLoadedImage(HANDLE image);
 
 struct ImageInfo {
   std::int32_t Width = 0;
