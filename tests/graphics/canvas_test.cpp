@@ -30,12 +30,7 @@ class CanvasTest : public ToolkitTest {
     FillRect(form.Canvas, rect);
   }
 
-  COLORREF Pixel(int x, int y) {
-    HDC dc = ::GetDC(form.Handle);
-    const COLORREF color = ::GetPixel(dc, x, y);
-    ::ReleaseDC(form.Handle, dc);
-    return color;
-  }
+  COLORREF Pixel(int x, int y) { return testing::ClientPixel(form.Handle, x, y); }
 
   TForm form;
 };
@@ -61,12 +56,101 @@ TEST_F(CanvasTest, OwnerWithoutAWindowDoesNotDrawOnTheScreen) {
   ::ReleaseDC(nullptr, screen);
 }
 
+// Before its window exists a form's canvas would otherwise get the device context of the whole
+// screen. Every operation is tried on a point of the screen no window covers.
+TEST_F(CanvasTest, NoOperationDrawsBeforeTheOwnerHasAWindow) {
+  constexpr int kX = 1100;
+  constexpr int kY = 900;
+  struct Case {
+    const char* name;
+    void (*draw)(TCanvas& canvas);
+  };
+  const Case cases[] = {
+      {"FillRect",
+       [](TCanvas& c) {
+         FillRect(c, RECT{0, 0, 1280, 1024});
+       }},
+      {"Rectangle", [](TCanvas& c) { Rectangle(c, 0, 0, 1280, 1024); }},
+      {"Rectangle of a RECT",
+       [](TCanvas& c) {
+         Rectangle(c, RECT{0, 0, 1280, 1024});
+       }},
+      {"RoundRect", [](TCanvas& c) { RoundRect(c, 0, 0, 1280, 1024, 4, 4); }},
+      {"Ellipse",
+       [](TCanvas& c) {
+         Ellipse(c, RECT{-200, -200, 1480, 1224});
+       }},
+      {"Line", [](TCanvas& c) { Line(c, 0, kY, 1280, kY); }},
+      {"MoveTo and LineTo",
+       [](TCanvas& c) {
+         MoveTo(c, 0, kY);
+         LineTo(c, 1280, kY);
+       }},
+      {"TextOut", [](TCanvas& c) { TextOut(c, kX - 1, kY - 1, "WWW", kRed); }},
+  };
+  const COLORREF desktop = testing::ScreenPixel(kX, kY);
+  ASSERT_NE(desktop, kRed);
+  for (const Case& c : cases) {
+    TForm unborn;
+    SetColor(unborn.Canvas.Brush, kRed);
+    SetColor(unborn.Canvas.Pen, kRed);
+    SetWidth(unborn.Canvas.Pen, 9);
+    c.draw(unborn.Canvas);
+    EXPECT_EQ(testing::ScreenPixel(kX, kY), desktop) << c.name;
+    EXPECT_EQ(TextHeight(unborn.Canvas, "x"), 0) << c.name;
+    EXPECT_EQ(TextWidth(unborn.Canvas, "x"), 0) << c.name;
+  }
+  // What the probe would have seen had anything been drawn on the screen.
+  HDC screen = ::GetDC(nullptr);
+  HBRUSH red = ::CreateSolidBrush(kRed);
+  const RECT all{0, 0, 1280, 1024};
+  ::FillRect(screen, &all, red);
+  ::DeleteObject(red);
+  ::ReleaseDC(nullptr, screen);
+  EXPECT_EQ(testing::ScreenPixel(kX, kY), kRed);
+}
+
+// The objects are selected only between Lock and Unlock, and Unlock gives the device context
+// back with what it displaced.
+TEST_F(CanvasTest, LockSelectsTheObjectsAndUnlockReleasesTheContext) {
+  ASSERT_TRUE(Lock(form.Canvas));
+  HDC dc = form.Canvas.DC;
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_PEN), form.Canvas.Pen.Handle);
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_BRUSH), form.Canvas.Brush.Handle);
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_FONT), form.Canvas.Font.Handle);
+  EXPECT_EQ(form.Canvas.SavedPen, ::GetStockObject(BLACK_PEN));
+  EXPECT_EQ(form.Canvas.SavedBrush, ::GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(form.Canvas.SavedFont, ::GetStockObject(SYSTEM_FONT));
+  Unlock(form.Canvas);
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_PEN), nullptr);  // released
+  // Objects it drew with can be replaced at once: nothing holds them any more.
+  const HPEN pen = form.Canvas.Pen.Handle;
+  SetColor(form.Canvas.Pen, kBlue);
+  EXPECT_EQ(::GetObjectType(pen), 0u);
+}
+
 TEST_F(CanvasTest, FillUsesTheColourSetJustBefore) {
   Fill({10, 10, 20, 20}, kRed);
   Fill({20, 10, 30, 20}, kBlue);
   EXPECT_EQ(Pixel(15, 15), kRed);
   EXPECT_EQ(Pixel(25, 15), kBlue);
   EXPECT_EQ(Pixel(35, 15), kWhite);
+}
+
+// Inside a paint handler the canvas draws through a device context of its own beside the one
+// being painted, and each fill takes the colour set a moment earlier.
+TEST_F(CanvasTest, PaintHandlerFillsWithEachColourItSets) {
+  form.OnPaint = [](TForm& painted, HDC) {
+    SetColor(painted.Canvas.Brush, kRed);
+    FillRect(painted.Canvas, RECT{0, 0, 40, 10});
+    SetColor(painted.Canvas.Brush, kBlue);
+    FillRect(painted.Canvas, RECT{0, 10, 40, 20});
+  };
+  ::InvalidateRect(form.Handle, nullptr, TRUE);
+  ::UpdateWindow(form.Handle);
+  EXPECT_EQ(Pixel(5, 5), kRed);
+  EXPECT_EQ(Pixel(5, 15), kBlue);
+  EXPECT_EQ(Pixel(45, 5), Color(static_cast<TWindow&>(form)));
 }
 
 TEST_F(CanvasTest, ShapesFromARectMatchShapesFromFourIntegers) {
