@@ -1,6 +1,7 @@
 #include "menus/menu_container.h"
 
 #include <cstddef>
+#include <new>
 
 namespace quenkar {
 namespace {
@@ -13,6 +14,18 @@ void GiveDropDown(TMenuItem& item, EntryKind kind) {
 void InsertEntry(TMenuContainer& menu, TMenuItem& item, std::int32_t position) {
   MENUITEMINFOA info = FillMenuItemInfo(item);
   ::InsertMenuItemA(menu.Handle, static_cast<UINT>(position), TRUE, &info);
+}
+
+// The list grows before anything else changes, so storage that cannot be had leaves the menu as
+// it was and the item is ignored like a refused one; no exception reaches the caller.
+BOOL StoreItem(TMenuContainer& menu, std::int32_t position, TMenuItem& item) noexcept {
+  try {
+    menu.Items.insert(menu.Items.begin() + position, &item);
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
+  ++menu.Count;
+  return TRUE;
 }
 
 void Renumber(TMenuContainer& menu) {
@@ -42,8 +55,7 @@ void SetItemAt(TMenuContainer& menu, std::int32_t position, TMenuItem* item) {
 
 BOOL AddItem(TMenuContainer& menu, TMenuItem& item, EntryKind kind) {
   if (IndexOf(menu, &item) != -1) return FALSE;
-  menu.Items.push_back(&item);
-  ++menu.Count;
+  if (!StoreItem(menu, menu.Count, item)) return FALSE;
   GiveDropDown(item, kind);
   item.Parent = nullptr;
   item.Index = menu.Count - 1;
@@ -55,8 +67,7 @@ BOOL AddItem(TMenuContainer& menu, TMenuItem& item, EntryKind kind) {
 BOOL InsertItem(TMenuContainer& menu, std::int32_t position, TMenuItem& item, EntryKind kind) {
   if (IndexOf(menu, &item) != -1) return FALSE;
   if (position < 0 || position >= menu.Count) return FALSE;
-  menu.Items.insert(menu.Items.begin() + position, &item);
-  ++menu.Count;
+  if (!StoreItem(menu, position, item)) return FALSE;
   item.Index = position;
   item.Parent = nullptr;
   GiveDropDown(item, kind);
