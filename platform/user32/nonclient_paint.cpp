@@ -1,5 +1,6 @@
 #include "platform/user32/nonclient_paint.h"
 
+#include "platform/user32/caption_buttons.h"
 #include "platform/user32/frame_drawing.h"
 #include "platform/user32/nonclient.h"
 #include "platform/user32/window_class.h"
@@ -46,12 +47,12 @@ FrameLook LookOf(const Window& window, bool active) {
   look.title = window.text;
   look.icon = CaptionIcon(window);
   look.closeButton = (window.style & WS_SYSMENU) != 0;
-  look.closeEnabled = !(window.windowClass && (window.windowClass->style & CS_NOCLOSE));
+  look.closeEnabled = CaptionButtonEnabled(window, HTCLOSE);
   const bool boxes =
       look.closeButton && !tool && (window.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
   look.minimizeButton = look.maximizeButton = boxes;
-  look.minimizeEnabled = (window.style & WS_MINIMIZEBOX) != 0;
-  look.maximizeEnabled = (window.style & WS_MAXIMIZEBOX) != 0;
+  look.minimizeEnabled = CaptionButtonEnabled(window, HTMINBUTTON);
+  look.maximizeEnabled = CaptionButtonEnabled(window, HTMAXBUTTON);
   look.maximized = (window.style & WS_MAXIMIZE) != 0;
   if (HasMenuBar(window)) {
     look.menu = window.menu;

@@ -59,6 +59,51 @@ TEST(NonClientPaint, MenuBarStripAndClientEdge) {
   DestroyWindow(hwnd);
 }
 
+// Pixels of `color` in the right-hand end of the caption, where the close button sits.
+int CloseButtonPixels(HWND hwnd, COLORREF color) {
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  const int frame = GetSystemMetrics(SM_CYFIXEDFRAME), width = window.right - window.left;
+  int count = 0;
+  for (int y = frame; y < frame + GetSystemMetrics(SM_CYCAPTION) - 1; ++y)
+    for (int x = width - frame - GetSystemMetrics(SM_CXSIZE); x < width - frame; ++x)
+      count += WindowPixel(hwnd, x, y) == color;
+  return count;
+}
+
+TEST(NonClientPaint, CloseButtonIsGreyedWhereTheSystemMenuOrTheClassForbidsClosing) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.style = CS_NOCLOSE;
+  wc.lpszClassName = "NoCloseLook";
+  ASSERT_NE(RegisterClassExA(&wc), 0);
+  struct Case {
+    const char* name;
+    const char* className;
+    UINT systemMenuState;  // applied to SC_CLOSE through EnableMenuItem
+    bool enabled;
+  } cases[] = {
+      {"plain", "NonClientTest", MF_ENABLED, true},
+      {"greyed in the system menu", "NonClientTest", MF_GRAYED, false},
+      {"disabled in the system menu", "NonClientTest", MF_DISABLED, false},
+      {"class without close", "NoCloseLook", MF_ENABLED, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CreateFramed(0);  // registers the test class
+    HWND hwnd = CreateWindowExA(WS_EX_DLGMODALFRAME, c.className, "Caption",
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU, 10, 10, 200, 120, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | c.systemMenuState);
+    ShowWindow(hwnd, SW_SHOW);
+    SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+    EXPECT_EQ(CloseButtonPixels(hwnd, GetSysColor(COLOR_BTNTEXT)) > 0, c.enabled);
+    DestroyWindow(hwnd);
+  }
+}
+
 TEST(NonClientPaint, HiddenAndMinimisedWindowsAreLeftAlone) {
   HWND hwnd = CreateFramed(WS_OVERLAPPEDWINDOW);
   const COLORREF before = WindowPixel(hwnd, 5, 5);
