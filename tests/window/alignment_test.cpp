@@ -88,6 +88,47 @@ TEST_F(AlignmentTest, LeftAndRightChildrenShareTheHeight) {
   EXPECT_EQ(WindowPlacement(right1), (Placement{170, 0, 10, 100}));
 }
 
+// Top and bottom children take the full width first; left and right children share the height
+// left between them; client children all get what remains; nothing is clamped.
+TEST_F(AlignmentTest, DockedChildrenShareTheClientArea) {
+  struct Dock {
+    std::int32_t align, width, height;
+    Placement expected;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Dock> docks;
+  };
+  const Case cases[] = {
+      {"every edge",
+       {{kAlignClient, 5, 5, {30, 20, 130, 70}},
+        {kAlignRight, 40, 5, {160, 20, 40, 70}},
+        {kAlignLeft, 30, 5, {0, 20, 30, 70}},
+        {kAlignBottom, 5, 10, {0, 90, 200, 10}},
+        {kAlignTop, 5, 20, {0, 0, 200, 20}}}},
+      {"two client children",
+       {{kAlignLeft, 50, 5, {0, 0, 50, 100}},
+        {kAlignClient, 5, 5, {50, 0, 150, 100}},
+        {kAlignClient, 5, 5, {50, 0, 150, 100}}}},
+      {"more than fits",
+       {{kAlignTop, 5, 60, {0, 0, 200, 60}},
+        {kAlignTop, 5, 60, {0, 60, 200, 60}},
+        {kAlignClient, 5, 5, {0, 120, 200, -20}}}},
+      {"wider than the parent",
+       {{kAlignLeft, 150, 5, {0, 0, 150, 100}},
+        {kAlignRight, 80, 5, {120, 0, 80, 100}},
+        {kAlignClient, 5, 5, {150, 0, -30, 100}}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TWindow*> docked;
+    for (const Dock& dock : c.docks) docked.push_back(&Child(dock.align, dock.width, dock.height));
+    for (std::size_t i = 0; i < docked.size(); ++i) {
+      EXPECT_EQ(RecordPlacement(*docked[i]), c.docks[i].expected) << c.name << " #" << i;
+    }
+    for (TWindow* child : docked) RemoveChild(*parent_, child);
+  }
+}
+
 TEST_F(AlignmentTest, HiddenChildrenTakeNoSpaceAndOtherCodesNeverMove) {
   TWindow& hidden = Child(kAlignTop, 5, 20, WS_CHILD);
   TWindow& top = Child(kAlignTop, 5, 30);
@@ -125,6 +166,29 @@ TEST_F(AlignmentTest, TabControlKeepsItsTabsFree) {
   SetParent(client, &tab);
   const std::int32_t top = tabRect.bottom + 2;
   EXPECT_EQ(RecordPlacement(client), (Placement{4, top, width - 10, height - 4 - top}));
+}
+
+// Without items the tab rectangle stays zero; top and bottom children still start at x 0 and
+// span the whole client width.
+TEST_F(AlignmentTest, TabControlWithoutItemsDocksBelowTheZeroRectangle) {
+  TWindow tab("SysTabControl32", "SysTabControl32", "", 0, 0, 200, 100, WS_POPUP | WS_VISIBLE, 0,
+              nullptr);
+  CreateHandle(tab);
+  ASSERT_NE(tab.Handle, nullptr);
+  const std::int32_t width = ClientWidth(tab);
+  const std::int32_t height = ClientHeight(tab);
+  std::vector<std::unique_ptr<TWindow>> docked;
+  for (std::int32_t align : {kAlignTop, kAlignBottom, kAlignLeft, kAlignRight}) {
+    docked.push_back(std::make_unique<TWindow>(kPlainClassName, "", "", 0, 0, 10, 10,
+                                               WS_CHILD | WS_VISIBLE, 0, &tab));
+    docked.back()->Align = align;
+    SetParent(*docked.back(), &tab);
+  }
+  const std::int32_t bottom = height - 4 - 10;
+  EXPECT_EQ(RecordPlacement(*docked[0]), (Placement{0, 2, width, 10}));
+  EXPECT_EQ(RecordPlacement(*docked[1]), (Placement{0, bottom, width, 10}));
+  EXPECT_EQ(RecordPlacement(*docked[2]), (Placement{4, 12, 10, bottom - 12}));
+  EXPECT_EQ(RecordPlacement(*docked[3]), (Placement{width - 6 - 10, 12, 10, bottom - 12}));
 }
 
 TEST_F(AlignmentTest, ChildListOperations) {

@@ -1,8 +1,11 @@
 // Form properties: centring, border styles, window state, translucency and the caption copy.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "tests/support/direct_calls.h"
 #include "tests/support/toolkit_test.h"
 #include "window/create_handle.h"
 #include "window/form_properties.h"
@@ -41,6 +44,18 @@ TEST_F(FormPropertiesTest, PositionCentresOnTheSpanUpToTheWorkAreaEdges) {
     EXPECT_EQ(rect.left, c.left);
     EXPECT_EQ(rect.top, c.top);
   }
+}
+
+// Each of the two setters moves the window, with the stored size.
+TEST_F(FormPropertiesTest, PositionWithAWindowMovesItTwice) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetWidth(form, 370);
+  testing::StartJournal();
+  SetPosition(form, 1);
+  EXPECT_EQ(DirectCalls(), (std::vector<std::string>{
+                               TracedCall("MoveWindow", form.Handle, 455, 0, 370, 250, 1),
+                               TracedCall("MoveWindow", form.Handle, 455, 387, 370, 250, 1)}));
 }
 
 TEST_F(FormPropertiesTest, PositionZeroStoresAndMovesNothing) {
@@ -100,7 +115,12 @@ TEST_F(FormPropertiesTest, DialogBorderTrimsTheSystemMenuAndTheClass) {
     EXPECT_EQ(::GetMenuState(systemMenu, command, MF_BYCOMMAND), static_cast<UINT>(-1))
         << std::hex << command;
   }
-  EXPECT_NE(::GetMenuState(systemMenu, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+  // Only the move command and the close command are left, with no separator between them.
+  std::vector<UINT> left;
+  for (int i = 0; i < ::GetMenuItemCount(systemMenu); ++i) {
+    left.push_back(::GetMenuItemID(systemMenu, i));
+  }
+  EXPECT_EQ(left, (std::vector<UINT>{SC_MOVE, SC_CLOSE}));
   EXPECT_EQ(::SendMessageA(form.Handle, WM_GETICON, ICON_BIG, 0), 0);
 
   TForm other;
@@ -118,6 +138,44 @@ TEST_F(FormPropertiesTest, WindowStateIsAppliedOnlyWhileVisible) {
   SetVisible(form, TRUE);
   SetWindowState(form, SW_SHOWMAXIMIZED);
   EXPECT_TRUE(::IsZoomed(form.Handle));
+}
+
+// What the form setters ask of Win32 once the form has a window (hidden, as created).
+TEST_F(FormPropertiesTest, SettersWithAWindowMakeTheirCalls) {
+  TForm form;
+  SetParent(form, nullptr);
+  TWindow control(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+  SetParent(control, &form);
+  TWindow unborn(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD, 0, &form);
+  TCursor cursor;
+  SetHandle(cursor, ::LoadCursorA(nullptr, IDC_CROSS));
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"Tag", [&] { SetTag(form, 7); }, {}},
+      {"Cursor", [&] { SetCursor(form, cursor); }, {}},
+      {"WindowState while hidden", [&] { SetWindowState(form, SW_SHOWMAXIMIZED); }, {}},
+      {"AlphaBlendValue",
+       [&] { SetAlphaBlendValue(form, 100); },
+       {TracedCall("RedrawWindow", form.Handle, 0, 0, 0, 0, nullptr, RDW_INVALIDATE | RDW_ERASE)}},
+      {"ActiveControl",
+       [&] { SetActiveControl(form, &control); },
+       {TracedCall("SetFocus", control.Handle)}},
+      {"ActiveControl without a window", [&] { SetActiveControl(form, &unborn); }, {}},
+      {"ActiveControl none", [&] { SetActiveControl(form, nullptr); }, {}},
+  };
+  for (const Case& c : cases) {
+    testing::StartJournal();
+    c.action();
+    EXPECT_EQ(DirectCalls(), c.calls) << c.name;
+  }
+  EXPECT_EQ(form.Tag, 7);
+  EXPECT_EQ(form.Cursor.Handle, cursor.Handle);
+  EXPECT_EQ(form.AlphaBlendValue, 100);
+  EXPECT_EQ(form.ActiveControl, nullptr);
 }
 
 TEST_F(FormPropertiesTest, AlphaBlendTogglesTheLayeredStyle) {

@@ -1,6 +1,11 @@
 // Window property accessors: what is stored, what reaches the window, and what is refreshed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/direct_calls.h"
 #include "tests/support/toolkit_test.h"
 #include "window/alignment.h"
 #include "window/create_handle.h"
@@ -64,6 +69,59 @@ TEST_F(WindowPropertiesTest, EachGeometrySetterMovesWithAllFourStoredValues) {
   }
 }
 
+// What each setter and operation asks of Win32 once the record has a window.
+TEST_F(WindowPropertiesTest, SettersAndOperationsWithAWindowMakeTheirCalls) {
+  TForm form;
+  SetParent(form, nullptr);
+  const HWND h = form.Handle;
+  constexpr UINT kStyleFlags = 0x237;  // no size, move, z-order or activation; frame changed
+  const DWORD style = form.Style ^ WS_MAXIMIZEBOX;
+  const DWORD exStyle = form.ExStyle | WS_EX_TOOLWINDOW;
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"Left", [&] { SetLeft(form, 10); }, {TracedCall("MoveWindow", h, 10, 0, 300, 250, 1)}},
+      {"Height", [&] { SetHeight(form, 90); }, {TracedCall("MoveWindow", h, 10, 0, 300, 90, 1)}},
+      {"Style of a hidden window",
+       [&] { SetStyle(form, style); },
+       {TracedCall("SetWindowLongA", h, GWL_STYLE, static_cast<LONG>(style)),
+        TracedCall("SetWindowPos", h, nullptr, 0, 0, 0, 0, kStyleFlags),
+        TracedCall("RedrawWindow", h, 0, 0, 0, 0, nullptr, RDW_INVALIDATE | RDW_ERASE)}},
+      {"ExStyle of a shown window",
+       [&] {
+         form.Visible = -1;  // the stored value decides, not the window
+         SetExStyle(form, exStyle);
+         form.Visible = 0;
+       },
+       {TracedCall("SetWindowLongA", h, GWL_EXSTYLE, static_cast<LONG>(exStyle)),
+        TracedCall("SetWindowPos", h, nullptr, 0, 0, 0, 0, kStyleFlags | SWP_SHOWWINDOW),
+        TracedCall("RedrawWindow", h, 0, 0, 0, 0, nullptr, RDW_INVALIDATE | RDW_ERASE)}},
+      {"Caption", [&] { SetCaption(form, "text"); }, {TracedCall("SetWindowTextA", h, "text")}},
+      {"Enabled", [&] { SetEnabled(form, FALSE); }, {TracedCall("EnableWindow", h, 0)}},
+      {"Visible", [&] { SetVisible(form, FALSE); }, {TracedCall("ShowWindow", h, SW_HIDE)}},
+      {"Color",
+       [&] { SetColor(form, 0x00102030); },
+       {TracedCall("InvalidateRect", h, 0, 0, 0, 0, 1)}},
+      {"Invalidate", [&] { Invalidate(form); }, {TracedCall("InvalidateRect", h, 0, 0, 0, 0, 1)}},
+      {"Repaint",
+       [&] { Repaint(form); },
+       {TracedCall("RedrawWindow", h, 0, 0, 0, 0, nullptr, RDW_INVALIDATE | RDW_ERASE),
+        TracedCall("UpdateWindow", h)}},
+      {"Update", [&] { Update(form); }, {TracedCall("UpdateWindow", h)}},
+      {"SetFocus", [&] { SetFocus(form); }, {TracedCall("SetFocus", h)}},
+      {"BringToFront", [&] { BringToFront(form); }, {TracedCall("BringWindowToTop", h)}},
+      {"MouseBlocked", [&] { SetMouseBlocked(form, TRUE); }, {}},
+  };
+  for (const Case& c : cases) {
+    testing::StartJournal();
+    c.action();
+    EXPECT_EQ(DirectCalls(), c.calls) << c.name;
+  }
+}
+
 TEST_F(WindowPropertiesTest, GeometryIsKeptCurrentByPositionMessages) {
   TForm form;
   SetParent(form, nullptr);
@@ -116,6 +174,21 @@ TEST_F(WindowPropertiesTest, CaptionGetterReadsTheWindowText) {
   EXPECT_EQ(window.Caption, "changed outside");
 }
 
+// The brush setter hands the record a brush and lets go of none; the colour setter deletes
+// whatever the record holds, also a brush handed over through the setter.
+TEST_F(WindowPropertiesTest, BrushSetterKeepsThePreviousBrushAndColorDeletesAnyBrush) {
+  TForm form;
+  const HBRUSH constructed = form.BackgroundBrush;
+  const HBRUSH given = ::CreateSolidBrush(0x00445566);
+  SetBackgroundBrush(form, given);
+  LOGBRUSH brush{};
+  EXPECT_NE(::GetObjectA(constructed, sizeof(LOGBRUSH), &brush), 0);
+  EXPECT_EQ(Color(form), 0x00445566u);
+  SetColor(form, 0x00778899);
+  EXPECT_EQ(::GetObjectA(given, sizeof(LOGBRUSH), &brush), 0);
+  ::DeleteObject(constructed);
+}
+
 TEST_F(WindowPropertiesTest, ColorReplacesTheBackgroundBrush) {
   TForm form;
   const HBRUSH before = form.BackgroundBrush;
@@ -151,8 +224,39 @@ TEST_F(WindowPropertiesTest, PlaceAfterSiblingRightAfterBringToFrontNamesTheWind
   EXPECT_EQ(::GetWindow(form.Handle, GW_CHILD), second.Handle);
   // The entry at SiblingIndex is the window itself, so nothing moves.
   EXPECT_EQ(ChildAt(form, second.SiblingIndex), &second);
+  testing::StartJournal();
   PlaceAfterSibling(second);
+  EXPECT_EQ(DirectCalls(), (std::vector<std::string>{TracedCall("SetWindowPos", second.Handle,
+                                                                second.Handle, 0, 0, 0, 0, 0x43)}));
   EXPECT_EQ(::GetWindow(form.Handle, GW_CHILD), second.Handle);
+}
+
+TEST_F(WindowPropertiesTest, PlaceAfterSiblingNeedsAnEntryPastTheFirst) {
+  TForm form;
+  SetParent(form, nullptr);
+  TWindow first(kPlainClassName, "", "", 0, 0, 20, 20, WS_CHILD | WS_VISIBLE, 0, &form);
+  TWindow second(kPlainClassName, "", "", 0, 0, 20, 20, WS_CHILD | WS_VISIBLE, 0, &form);
+  TWindow third(kPlainClassName, "", "", 0, 0, 20, 20, WS_CHILD | WS_VISIBLE, 0, &form);
+  SetParent(first, &form);
+  SetParent(second, &form);
+  SetParent(third, &form);
+  struct Case {
+    std::int32_t siblingIndex;
+    const TWindow* after;  // none: no call
+  };
+  const Case cases[] = {{0, nullptr}, {-1, nullptr}, {3, nullptr}, {1, &second}, {2, &third}};
+  for (const Case& c : cases) {
+    first.SiblingIndex = c.siblingIndex;
+    testing::StartJournal();
+    PlaceAfterSibling(first);
+    std::vector<std::string> expected;
+    if (c.after) {
+      expected.push_back(
+          TracedCall("SetWindowPos", first.Handle, c.after->Handle, 0, 0, 0, 0, 0x43));
+    }
+    EXPECT_EQ(DirectCalls(), expected) << c.siblingIndex;
+  }
+  EXPECT_EQ(::GetWindow(third.Handle, GW_HWNDNEXT), first.Handle);
 }
 
 }  // namespace
