@@ -114,6 +114,12 @@ void SetAlphaBlend(TForm& form, BOOL alphaBlend) {
   form.AlphaBlend = alphaBlend;
   const DWORD exStyle = ExStyle(form);
   SetExStyle(form, alphaBlend ? (exStyle | WS_EX_LAYERED) : (exStyle & ~DWORD{WS_EX_LAYERED}));
+  // A layered window is not drawn until it has its attributes: a shown form gets them now
+  // instead of vanishing until it is next shown.
+  if (alphaBlend && form.Handle && ::IsWindowVisible(form.Handle)) {
+    ::SetLayeredWindowAttributes(form.Handle, 0, static_cast<BYTE>(form.AlphaBlendValue & 0xFF),
+                                 LWA_ALPHA);
+  }
 }
 
 std::int32_t AlphaBlendValue(const TForm& form) {

@@ -189,6 +189,25 @@ TEST_F(FormPropertiesTest, AlphaBlendTogglesTheLayeredStyle) {
   EXPECT_EQ(::GetWindowLongA(form.Handle, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
 }
 
+// Hidden, the form gets its opacity when it is shown; shown, it gets it at once, since a layered
+// window without attributes is not drawn.
+TEST_F(FormPropertiesTest, AlphaBlendOnAShownFormAppliesTheOpacityAtOnce) {
+  for (const BOOL shown : {FALSE, TRUE}) {
+    TForm form;
+    SetParent(form, nullptr);
+    SetVisible(form, shown);
+    SetAlphaBlendValue(form, 0x180);
+    SetAlphaBlend(form, TRUE);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    EXPECT_EQ(::GetLayeredWindowAttributes(form.Handle, nullptr, &alpha, &flags), shown);
+    if (shown) {
+      EXPECT_EQ(alpha, 0x80);
+      EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+    }
+  }
+}
+
 TEST_F(FormPropertiesTest, ClassNameIsAlwaysTForm) {
   TForm form;
   form.ClassName = "Other";
