@@ -30,7 +30,7 @@ TEST_F(DemoTest, EveryVisibleRowShowsItsBand) {
 }
 
 TEST_F(DemoTest, BandRowsForEveryBandHeight) {
-  for (const std::int32_t height : {1, 100, 256, 300}) {
+  for (const std::int32_t height : {0, 1, 100, 256, 300}) {
     PaintWithClientHeight(height);
     ExpectBandRows(height);
   }

@@ -152,6 +152,19 @@ TEST_F(LifecycleTest, MenuLoopAndCancelMode) {
   EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(LifecycleTest, MenuLoopAndCaptionPressCancelTheChildrensModes) {
+  TForm form;
+  SetParent(form, nullptr);
+  TWindow child(kPlainClassName, "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+  SetParent(child, &form);
+  for (const UINT message : {WM_ENTERMENULOOP, WM_NCLBUTTONDOWN}) {
+    testing::StartJournal();
+    // HTNOWHERE: default processing of the press has nothing to track.
+    ::SendMessageA(form.Handle, message, HTNOWHERE, 0);
+    EXPECT_EQ(MessagesTo(child.Handle, WM_CANCELMODE).size(), 1u) << std::hex << message;
+  }
+}
+
 TEST_F(LifecycleTest, ActivationFocusesTheActiveControlAndFiresTheSlots) {
   std::vector<std::string> slots;
   TForm form;
