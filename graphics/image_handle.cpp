@@ -19,7 +19,6 @@ void StopShowing(HCURSOR image) {
 template <typename Destroy>
 LoadedImage Own(HANDLE image, Destroy destroy) {
   if (!image) return nullptr;
-  if (LoadedImage shared = ShareLoadedImage(image)) return shared;
   LoadedImage owned(image, [destroy](void* handle) {
     LoadedImages().erase(handle);
     StopShowing(static_cast<HCURSOR>(handle));
