@@ -166,6 +166,16 @@ TEST_F(WindowPropertiesTest, ValuesWithoutAWindow) {
   EXPECT_EQ(Caption(window), "stored");
 }
 
+TEST_F(WindowPropertiesTest, ClientSizeWithoutAWindowIsTheLastOneRead) {
+  TWindow window(kPlainClassName, "", "", 0, 0, 120, 80, WS_POPUP, 0, nullptr);
+  CreateHandle(window);
+  EXPECT_EQ(ClientWidth(window), 120);
+  EXPECT_EQ(ClientHeight(window), 80);
+  DestroyHandle(window);
+  EXPECT_EQ(ClientWidth(window), 120);
+  EXPECT_EQ(ClientHeight(window), 80);
+}
+
 TEST_F(WindowPropertiesTest, CaptionGetterReadsTheWindowText) {
   TWindow window(kPlainClassName, "", "first", 0, 0, 20, 20, WS_POPUP, 0, nullptr);
   CreateHandle(window);
