@@ -8,7 +8,7 @@ stop_xsession() {
   local pid
   for pid in "${XSESSION_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${XSESSION_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$XSESSION_DIR"
+  rm -rf "$XSESSION_DIR" 2>/dev/null || true
 }
 trap stop_xsession EXIT
 
@@ -97,9 +97,11 @@ start_program() {
     wait $! || status=$?
     echo $status >"$PROGRAM_STATUS_FILE"
   ) &
+  local watcher=$!
   wait_for 5 test -s "$XSESSION_DIR/pid" || fail "could not start $1"
   PROGRAM_PID=$(cat "$XSESSION_DIR/pid")
-  XSESSION_PIDS=("$PROGRAM_PID" "${XSESSION_PIDS[@]}")
+  # The watcher goes first, so that it writes no status while the session is taken down.
+  XSESSION_PIDS=("$watcher" "$PROGRAM_PID" "${XSESSION_PIDS[@]}")
 }
 
 program_ended() {
