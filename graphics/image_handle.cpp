@@ -11,8 +11,19 @@ std::map<HANDLE, std::weak_ptr<void>>& LoadedImages() {
   return *images;
 }
 
-// The pointer must not show a destroyed image; it falls back to the arrow.
-void StopShowing(HCURSOR image) {
+BOOL CALLBACK ForgetCaptionIcon(HWND window, LPARAM image) {
+  for (const WPARAM kind : {WPARAM{ICON_BIG}, WPARAM{ICON_SMALL}}) {
+    if (::SendMessageA(window, WM_GETICON, kind, 0) == image) {
+      ::SendMessageA(window, WM_SETICON, kind, 0);
+    }
+  }
+  return TRUE;
+}
+
+// Nothing may go on showing a destroyed image: windows that have it as their icon get none, and
+// the pointer falls back to the arrow.
+void StopShowing(HANDLE image) {
+  ::EnumThreadWindows(::GetCurrentThreadId(), ForgetCaptionIcon, reinterpret_cast<LPARAM>(image));
   if (::GetCursor() == image) ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
 }
 
@@ -21,7 +32,7 @@ LoadedImage Own(HANDLE image, Destroy destroy) {
   if (!image) return nullptr;
   LoadedImage owned(image, [destroy](void* handle) {
     LoadedImages().erase(handle);
-    StopShowing(static_cast<HCURSOR>(handle));
+    StopShowing(handle);
     destroy(handle);
   });
   LoadedImages()[image] = owned;

@@ -8,7 +8,8 @@
 
 namespace quenkar {
 
-// Shared by every icon or cursor object that holds the loaded handle; the last one destroys it.
+// Shared by every icon or cursor object that holds the loaded handle; the last one destroys it,
+// after taking it off any window icon or pointer that still shows it.
 // System images and handles given from outside are never owned.
 using LoadedImage = std::shared_ptr<void>;
 

@@ -11,6 +11,9 @@
 #include "graphics/cursor.h"
 #include "graphics/icon.h"
 #include "tests/support/toolkit_test.h"
+#include "window/create_handle.h"
+#include "window/form_properties.h"
+#include "window/window.h"
 
 namespace quenkar {
 namespace {
@@ -273,6 +276,31 @@ TEST_F(IconCursorTest, TheCursorShownIsNotDestroyedUnderThePointer) {
   LoadFromFile(cursor, path);
   EXPECT_FALSE(IsLiveImage(shown));
   EXPECT_EQ(::GetCursor(), arrow);
+}
+
+HICON ShownIcon(HWND window, WPARAM kind) {
+  return reinterpret_cast<HICON>(::SendMessageA(window, WM_GETICON, kind, 0));
+}
+
+// A window keeps its icon while any object holds it; when the last one lets go, the window is
+// left with no icon rather than a destroyed one.
+TEST_F(IconCursorTest, AWindowIsNotLeftShowingADestroyedIcon) {
+  const std::string path = WriteImageFile("quenkar_test_caption.ico", 1, 16);
+  TForm form;
+  SetParent(form, nullptr);
+  HICON shown = nullptr;
+  {
+    TIcon icon;
+    LoadFromFile(icon, path);
+    shown = icon.Handle;
+    SetIcon(form, icon);
+    ::SendMessageA(form.Handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(shown));
+  }
+  EXPECT_EQ(ShownIcon(form.Handle, ICON_BIG), shown);
+  LoadFromFile(form.Icon, path);
+  EXPECT_FALSE(IsLiveImage(shown));
+  EXPECT_EQ(ShownIcon(form.Handle, ICON_BIG), nullptr);
+  EXPECT_EQ(ShownIcon(form.Handle, ICON_SMALL), nullptr);
 }
 
 TEST_F(IconCursorTest, SystemAndForeignImagesAreNeverReleased) {
