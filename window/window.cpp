@@ -1,5 +1,6 @@
 #include "window/window.h"
 
+#include "window/alignment.h"
 #include "window/window_properties.h"
 #include "window/window_record.h"
 
@@ -24,7 +25,21 @@ TWindow::TWindow(const std::string& className, const std::string& baseClassName,
   Parent = parent;
 }
 
+namespace {
+
+// Whether the parent record is certainly alive: the window still sits in the parent's window, and
+// a record's destructor destroys its window, so a live parent window has a live record.
+bool UnderLiveParent(const TWindow& window) {
+  return window.Parent && window.Handle && window.ParentHandle && ::IsWindow(window.Handle) &&
+         ::GetParent(window.Handle) == window.ParentHandle;
+}
+
+}  // namespace
+
 TWindow::~TWindow() {
+  // A control destroyed before its form leaves the form's children, which the form's next
+  // realignment would otherwise still walk.
+  if (UnderLiveParent(*this)) RemoveChild(*Parent, this);
   if (Handle && ::IsWindow(Handle)) ::DestroyWindow(Handle);
   if (TooltipHandle && ::IsWindow(TooltipHandle)) ::DestroyWindow(TooltipHandle);
   if (BackgroundBrush) ::DeleteObject(BackgroundBrush);

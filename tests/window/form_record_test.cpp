@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/toolkit_test.h"
+#include "window/alignment.h"
 #include "window/create_handle.h"
 #include "window/window.h"
 #include "window/window_properties.h"
@@ -76,6 +77,36 @@ TEST_F(FormRecordTest, DestroyingAFormDestroysItsWindowAndTooltip) {
   }
   EXPECT_FALSE(::IsWindow(window));
   EXPECT_FALSE(::IsWindow(tooltip));
+}
+
+TEST_F(FormRecordTest, ControlDestroyedBeforeItsFormLeavesTheFormsChildren) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetVisible(form, TRUE);
+  TWindow kept(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+  kept.Align = 5;
+  SetParent(kept, &form);
+  {
+    TWindow gone(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+    gone.Align = 3;
+    SetParent(gone, &form);
+    ASSERT_EQ(form.ChildCount, 2);
+  }
+  EXPECT_EQ(form.ChildCount, 1);
+  EXPECT_EQ(ChildAt(form, 0), &kept);
+  // The resize realigns the children that are left; the sanitizers catch a walk over the dead one.
+  SetWidth(form, 400);
+  EXPECT_EQ(kept.Width, ClientWidth(form));
+}
+
+TEST_F(FormRecordTest, ControlOutlivingItsFormIsDestroyedQuietly) {
+  auto* form = new TForm;
+  SetParent(*form, nullptr);
+  TWindow control(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, form);
+  SetParent(control, form);
+  TWindow unjoined(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD, 0, form);
+  delete form;
+  EXPECT_FALSE(::IsWindow(control.Handle));
 }
 
 }  // namespace
