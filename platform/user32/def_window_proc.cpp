@@ -18,11 +18,17 @@ bool HasCaption(const Window& window) {
   return (window.style & WS_CAPTION) == WS_CAPTION;
 }
 
+// The caption shows a new title or icon at once, as Windows draws it: nothing else would
+// repaint a frame whose client area stays valid.
+void RepaintCaption(const Window& window) {
+  if (HasCaption(window)) PaintNonClient(window.handle);
+}
+
 LRESULT SetText(Window& window, LPARAM lParam) {
   const char* text = reinterpret_cast<const char*>(lParam);
   window.text = text ? text : "";
-  if (HasCaption(window)) window.framePending = true;
   UpdateOnDisplay(window);
+  RepaintCaption(window);
   return TRUE;
 }
 
@@ -50,8 +56,8 @@ LRESULT SetIcon(Window& window, WPARAM kind, LPARAM icon) {
   if (!slot) return 0;
   HICON previous = *slot;
   *slot = reinterpret_cast<HICON>(icon);
-  if (HasCaption(window)) window.framePending = true;
   if (slot == &window.bigIcon) UpdateOnDisplay(window);  // the window manager shows it too
+  RepaintCaption(window);
   return reinterpret_cast<LRESULT>(previous);
 }
 

@@ -27,8 +27,9 @@ struct Menu : HandleObject {
   static constexpr HandleKind kKind = HandleKind::Menu;
 
   HMENU handle = nullptr;
-  bool popup = false;   // made by CreatePopupMenu or attached as a drop-down
-  bool system = false;  // a window's system menu copy
+  bool popup = false;    // made by CreatePopupMenu or attached as a drop-down
+  bool system = false;   // a window's system menu copy
+  HWND owner = nullptr;  // the window a system menu copy belongs to
   std::vector<MenuItem> items;
 };
 

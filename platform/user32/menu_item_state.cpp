@@ -1,6 +1,7 @@
 // EnableMenuItem, CheckMenuItem and CheckMenuRadioItem.
 #include "platform/core/call_trace.h"
 #include "platform/user32/menu_lookup.h"
+#include "platform/user32/nonclient_paint.h"
 
 using namespace quenkar::layer;
 
@@ -29,6 +30,8 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) {
   UINT& state = found.Item().state;
   const UINT previous = state & kDisabledBits;
   state = (state & ~kDisabledBits) | (enable & kDisabledBits);
+  // A window's caption buttons show the state of their system commands at once.
+  if (found.menu->system && previous != (enable & kDisabledBits)) PaintNonClient(found.menu->owner);
   return static_cast<BOOL>(previous);
 }
 

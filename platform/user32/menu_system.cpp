@@ -1,6 +1,7 @@
 // GetSystemMenu: each window's private copy of the standard system menu.
 #include "platform/core/call_trace.h"
 #include "platform/user32/menu_lifetime.h"
+#include "platform/user32/nonclient_paint.h"
 #include "platform/user32/window_lookup.h"
 
 using namespace quenkar::layer;
@@ -24,10 +25,11 @@ constexpr SystemEntry kSystemEntries[] = {
     {"&Close\tAlt+F4", SC_CLOSE, MFS_DEFAULT},
 };
 
-Menu* NewSystemMenu() {
+Menu* NewSystemMenu(HWND owner) {
   Menu* menu = NewMenu(true);
   if (!menu) return nullptr;
   menu->system = true;
+  menu->owner = owner;
   for (const SystemEntry& entry : kSystemEntries) {
     MenuItem& item = menu->items.emplace_back();
     if (!entry.text) {
@@ -51,13 +53,17 @@ HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert) {
   if (!window) return nullptr;
   if (bRevert) {
     // Back to the default: the copy goes, and the next request makes a fresh one.
-    if (Menu* copy = FindMenuObject(window->systemMenu)) DestroyMenuTree(*copy);
+    Menu* copy = FindMenuObject(window->systemMenu);
     window->systemMenu = nullptr;
+    if (copy) {
+      DestroyMenuTree(*copy);
+      PaintNonClient(hWnd);  // the caption buttons follow the default entries again
+    }
     return nullptr;
   }
   if (!(window->style & WS_SYSMENU)) return nullptr;
   if (FindMenuObject(window->systemMenu)) return window->systemMenu;
-  Menu* copy = NewSystemMenu();
+  Menu* copy = NewSystemMenu(hWnd);
   if (!copy) return Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
   window->systemMenu = copy->handle;
   return copy->handle;

@@ -1,4 +1,6 @@
 // Default non-client painting of real windows through DefWindowProcA.
+#include <functional>
+
 #include "gdi_fixture.h"
 
 namespace quenkar::testing {
@@ -102,6 +104,55 @@ TEST(NonClientPaint, CloseButtonIsGreyedWhereTheSystemMenuOrTheClassForbidsClosi
     EXPECT_EQ(CloseButtonPixels(hwnd, GetSysColor(COLOR_BTNTEXT)) > 0, c.enabled);
     DestroyWindow(hwnd);
   }
+}
+
+// Pixels of the caption text colour left of the caption buttons.
+int TitleInk(HWND hwnd) {
+  const int frame = GetSystemMetrics(SM_CYFIXEDFRAME);
+  int count = 0;
+  for (int y = frame; y < frame + GetSystemMetrics(SM_CYCAPTION) - 1; ++y)
+    for (int x = frame; x < 120; ++x)
+      count += WindowPixel(hwnd, x, y) == GetSysColor(COLOR_CAPTIONTEXT);
+  return count;
+}
+
+TEST(NonClientPaint, TitleIconAndSystemCommandsShowAtOnceOnAPaintedWindow) {
+  CreateFramed(0);  // registers the test class
+  HWND hwnd = CreateWindowExA(WS_EX_DLGMODALFRAME, "NonClientTest", "",
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 10, 10, 200, 120,
+                              nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  ASSERT_EQ(GetUpdateRect(hwnd, nullptr, FALSE), FALSE);
+  const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+  // Each step changes the caption of a window that has nothing left to paint.
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::function<bool()> shown;
+  } steps[] = {
+      {"a title", [&] { SetWindowTextA(hwnd, "Title"); }, [&] { return TitleInk(hwnd) > 20; }},
+      {"no title", [&] { SetWindowTextA(hwnd, ""); }, [&] { return TitleInk(hwnd) == 0; }},
+      {"close greyed",
+       [&] { EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED); },
+       [&] { return CloseButtonPixels(hwnd, text) == 0; }},
+      {"close enabled again",
+       [&] { EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED); },
+       [&] { return CloseButtonPixels(hwnd, text) > 0; }},
+      {"system menu reverted",
+       [&] {
+         EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+         GetSystemMenu(hwnd, TRUE);
+       },
+       [&] { return CloseButtonPixels(hwnd, text) > 0; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_TRUE(step.shown());
+  }
+  DestroyWindow(hwnd);
 }
 
 TEST(NonClientPaint, HiddenAndMinimisedWindowsAreLeftAlone) {
