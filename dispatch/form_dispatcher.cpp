@@ -104,7 +104,6 @@ void OnDestroy(TForm&, TWindowMessage& message) {
   if (!heapForm) return;
   ::RemovePropA(message.Handle, kHeapFormProperty);
   if (RecordOfWindow(message.Handle) == heapForm) LinkRecord(message.Handle, nullptr);
-  if (heapForm->Handle == message.Handle) heapForm->Handle = nullptr;
   delete heapForm;
 }
 

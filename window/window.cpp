@@ -34,12 +34,16 @@ bool UnderLiveParent(const TWindow& window) {
          ::GetParent(window.Handle) == window.ParentHandle;
 }
 
+// A control destroyed before its form leaves the form's children, which the form's next
+// realignment would otherwise still walk.
+void LeaveLiveParent(TWindow& window) {
+  if (UnderLiveParent(window)) RemoveChild(*window.Parent, &window);
+}
+
 }  // namespace
 
 TWindow::~TWindow() {
-  // A control destroyed before its form leaves the form's children, which the form's next
-  // realignment would otherwise still walk.
-  if (UnderLiveParent(*this)) RemoveChild(*Parent, this);
+  LeaveLiveParent(*this);
   if (Handle && ::IsWindow(Handle)) ::DestroyWindow(Handle);
   if (TooltipHandle && ::IsWindow(TooltipHandle)) ::DestroyWindow(TooltipHandle);
   if (BackgroundBrush) ::DeleteObject(BackgroundBrush);
@@ -59,6 +63,7 @@ TForm::TForm() : TWindow("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr), Canvas(nul
 }
 
 TForm::~TForm() {
+  LeaveLiveParent(*this);
   // A window that default processing already destroyed may have left its handle here; it is
   // destroyed only while it is still this form's window. A heap form deleted by its creator is
   // being released already, so its window must not release it again.

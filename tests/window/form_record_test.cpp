@@ -79,24 +79,53 @@ TEST_F(FormRecordTest, DestroyingAFormDestroysItsWindowAndTooltip) {
   EXPECT_FALSE(::IsWindow(tooltip));
 }
 
-TEST_F(FormRecordTest, ControlDestroyedBeforeItsFormLeavesTheFormsChildren) {
-  TForm form;
-  SetParent(form, nullptr);
-  SetVisible(form, TRUE);
-  TWindow kept(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, &form);
-  kept.Align = 5;
-  SetParent(kept, &form);
-  {
-    TWindow gone(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, &form);
-    gone.Align = 3;
-    SetParent(gone, &form);
-    ASSERT_EQ(form.ChildCount, 2);
+// Every way a child record can die while its form lives: the form's children lose it, and the
+// form's next resize realigns the rest (the sanitizers catch a walk over a dead record).
+TEST_F(FormRecordTest, ChildDestroyedBeforeItsFormLeavesTheFormsChildren) {
+  struct Case {
+    const char* child;
+    void (*liveAndDie)(TForm& form);
+  };
+  const Case cases[] = {
+      {"control",
+       [](TForm& form) {
+         TWindow control(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+         control.Align = 3;
+         SetParent(control, &form);
+         ASSERT_EQ(form.ChildCount, 2);
+       }},
+      {"form",
+       [](TForm& form) {
+         TForm inner;
+         SetStyle(inner, WS_CHILD | WS_VISIBLE);
+         inner.Align = 3;
+         SetParent(inner, &form);
+         ASSERT_EQ(form.ChildCount, 2);
+       }},
+      {"heap form released with its window",
+       [](TForm& form) {
+         auto* inner = new TForm;
+         SetStyle(*inner, WS_CHILD | WS_VISIBLE);
+         inner->Align = 3;
+         SetParent(*inner, &form);
+         ASSERT_EQ(form.ChildCount, 2);
+         ASSERT_TRUE(::SetPropA(inner->Handle, "TForm", inner));
+         ::DestroyWindow(inner->Handle);
+       }},
+  };
+  for (const Case& c : cases) {
+    TForm form;
+    SetParent(form, nullptr);
+    SetVisible(form, TRUE);
+    TWindow kept(kPlainClassName, "", "", 0, 0, 20, 10, WS_CHILD | WS_VISIBLE, 0, &form);
+    kept.Align = 5;
+    SetParent(kept, &form);
+    c.liveAndDie(form);
+    EXPECT_EQ(form.ChildCount, 1) << c.child;
+    EXPECT_EQ(ChildAt(form, 0), &kept) << c.child;
+    SetWidth(form, 400);
+    EXPECT_EQ(kept.Width, ClientWidth(form)) << c.child;
   }
-  EXPECT_EQ(form.ChildCount, 1);
-  EXPECT_EQ(ChildAt(form, 0), &kept);
-  // The resize realigns the children that are left; the sanitizers catch a walk over the dead one.
-  SetWidth(form, 400);
-  EXPECT_EQ(kept.Width, ClientWidth(form));
 }
 
 TEST_F(FormRecordTest, ControlOutlivingItsFormIsDestroyedQuietly) {
