@@ -51,7 +51,7 @@ void LinkRecord(HWND window, TWindow* record) {
 }
 
 BOOL IsReleasedWithWindow(HWND window, const TWindow& record) {
-  return window && ::GetPropA(window, kHeapFormProperty) == &record;
+  return RecordOfWindow(window) == &record && ::GetPropA(window, kHeapFormProperty) == &record;
 }
 
 void KeepPastWindow(HWND window, const TWindow& record) {

@@ -24,7 +24,7 @@ void LinkRecord(HWND window, TWindow* record);
 // A heap form its creator wants released together with its window names itself under this
 // window property; the form dispatcher releases it at WM_DESTROY.
 inline constexpr char kHeapFormProperty[] = "TForm";
-// Whether destroying the window releases the record.
+// Whether destroying the window releases the record: a form window linked to it that names it.
 BOOL IsReleasedWithWindow(HWND window, const TWindow& record);
 // The window no longer releases the record when it is destroyed.
 void KeepPastWindow(HWND window, const TWindow& record);
