@@ -1,6 +1,6 @@
 #include "window/window.h"
 
-#include "window/alignment.h"
+#include "window/live_records.h"
 #include "window/window_properties.h"
 #include "window/window_record.h"
 
@@ -23,27 +23,13 @@ TWindow::TWindow(const std::string& className, const std::string& baseClassName,
   Visible = (Style & WS_VISIBLE) ? -1 : 0;
   // Joining the parent's children is the Parent setter's work.
   Parent = parent;
+  RegisterRecord(*this);
 }
-
-namespace {
-
-// Whether the parent record is certainly alive: the window still sits in the parent's window, and
-// a record's destructor destroys its window, so a live parent window has a live record.
-bool UnderLiveParent(const TWindow& window) {
-  return window.Parent && window.Handle && window.ParentHandle && ::IsWindow(window.Handle) &&
-         ::GetParent(window.Handle) == window.ParentHandle;
-}
-
-// A control destroyed before its form leaves the form's children, which the form's next
-// realignment would otherwise still walk.
-void LeaveLiveParent(TWindow& window) {
-  if (UnderLiveParent(window)) RemoveChild(*window.Parent, &window);
-}
-
-}  // namespace
 
 TWindow::~TWindow() {
-  LeaveLiveParent(*this);
+  // A control destroyed before its form leaves the form's children, which the form's next
+  // realignment would otherwise still walk; children outliving it forget their parent.
+  ForgetRecord(*this);
   if (Handle && ::IsWindow(Handle)) ::DestroyWindow(Handle);
   if (TooltipHandle && ::IsWindow(TooltipHandle)) ::DestroyWindow(TooltipHandle);
   if (BackgroundBrush) ::DeleteObject(BackgroundBrush);
@@ -63,7 +49,6 @@ TForm::TForm() : TWindow("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr), Canvas(nul
 }
 
 TForm::~TForm() {
-  LeaveLiveParent(*this);
   // A window that default processing already destroyed may have left its handle here; it is
   // destroyed only while it is still this form's window. A heap form deleted by its creator is
   // being released already, so its window must not release it again.

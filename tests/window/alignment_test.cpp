@@ -191,6 +191,40 @@ TEST_F(AlignmentTest, TabControlWithoutItemsDocksBelowTheZeroRectangle) {
   EXPECT_EQ(RecordPlacement(*docked[3]), (Placement{width - 6 - 10, 12, 10, bottom - 12}));
 }
 
+// Children that outlive their parent record forget it, also one that was never listed, so what
+// they do later never reaches it.
+TEST_F(AlignmentTest, ChildrenOutlivingTheirParentForgetIt) {
+  auto middle = std::make_unique<TWindow>(kPlainClassName, "", "", 0, 0, 50, 50,
+                                          WS_CHILD | WS_VISIBLE, 0, parent_.get());
+  SetParent(*middle, parent_.get());
+  TWindow orphan(kPlainClassName, "", "", 0, 0, 5, 5, WS_CHILD | WS_VISIBLE, 0, middle.get());
+  SetParent(orphan, middle.get());
+  TWindow unlisted(kPlainClassName, "", "", 0, 0, 5, 5, WS_CHILD, 0, middle.get());
+  middle.reset();
+  EXPECT_EQ(orphan.Parent, nullptr);
+  EXPECT_EQ(orphan.ParentHandle, nullptr);
+  EXPECT_EQ(unlisted.Parent, nullptr);
+  SetAlign(orphan, kAlignClient);
+  BringToFront(orphan);
+  SetParent(orphan, parent_.get());
+  SetParent(unlisted, parent_.get());
+  EXPECT_EQ(parent_->Children, (std::vector<TWindow*>{&orphan, &unlisted}));
+}
+
+// A child whose window went first still leaves its parent's list when its record goes.
+TEST_F(AlignmentTest, ChildWithoutAWindowLeavesItsParentToo) {
+  TWindow& kept = Child(kAlignTop, 5, 20);
+  auto gone = std::make_unique<TWindow>(kPlainClassName, "", "", 0, 0, 5, 30, WS_CHILD | WS_VISIBLE,
+                                        0, parent_.get());
+  gone->Align = kAlignTop;
+  SetParent(*gone, parent_.get());
+  DestroyHandle(*gone);
+  gone.reset();
+  EXPECT_EQ(parent_->Children, (std::vector<TWindow*>{&kept}));
+  Realign(*parent_);
+  EXPECT_EQ(WindowPlacement(kept), (Placement{0, 0, 200, 20}));
+}
+
 TEST_F(AlignmentTest, ChildListOperations) {
   TWindow a(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
   TWindow b(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
