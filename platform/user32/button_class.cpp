@@ -154,6 +154,8 @@ LRESULT CALLBACK ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_ENABLE:
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
+    case WM_SETTEXT:
+      return SetControlText(hwnd, wParam, lParam);
     case BM_CLICK:
       if (window->style & WS_DISABLED) return 0;
       SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);

@@ -133,6 +133,12 @@ LRESULT PaintButtonControl(HWND hwnd) {
   return 0;
 }
 
+LRESULT SetControlText(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = DefWindowProcA(hwnd, WM_SETTEXT, wParam, lParam);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return result;
+}
+
 LRESULT EraseDialogBackground(HWND hwnd, HDC hdc) {
   Window* window = FindWindowObject(hwnd);
   if (!window || !hdc) return 0;

@@ -9,6 +9,9 @@ namespace quenkar::layer {
 LRESULT PaintStaticControl(HWND hwnd);
 LRESULT PaintButtonControl(HWND hwnd);
 
+// WM_SETTEXT of a control that shows its text: stored by default processing, then drawn anew.
+LRESULT SetControlText(HWND hwnd, WPARAM wParam, LPARAM lParam);
+
 // A dialog's WM_ERASEBKGND: its client area in the brush of WM_CTLCOLORDLG.
 LRESULT EraseDialogBackground(HWND hwnd, HDC hdc);
 

@@ -22,6 +22,11 @@ LRESULT CALLBACK StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return PaintStaticControl(hwnd);
     case WM_GETDLGCODE:
       return DLGC_STATIC;
+    case WM_SETTEXT:
+      return SetControlText(hwnd, wParam, lParam);
+    case WM_ENABLE:  // disabled text is drawn grey
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
     case STM_GETICON:
       return reinterpret_cast<LRESULT>(window->controlImage);
     case STM_SETICON: {
