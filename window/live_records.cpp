@@ -8,10 +8,14 @@
 namespace quenkar {
 namespace {
 
-// Built on first use, so it outlives every record, the global ones included.
+// Built on first use, so they outlive every record, the global ones included.
 std::vector<TWindow*>& LiveRecords() {
   static std::vector<TWindow*> records;
   return records;
+}
+std::vector<TForm*>& LiveForms() {
+  static std::vector<TForm*> forms;
+  return forms;
 }
 
 }  // namespace
@@ -29,6 +33,17 @@ void ForgetRecord(TWindow& window) {
     record->Parent = nullptr;
     record->ParentHandle = nullptr;
   }
+  for (TForm* form : LiveForms()) {
+    if (form->ActiveControl == &window) form->ActiveControl = nullptr;
+  }
+}
+
+void RegisterForm(TForm& form) {
+  LiveForms().push_back(&form);
+}
+
+void ForgetForm(TForm& form) {
+  std::erase(LiveForms(), &form);
 }
 
 }  // namespace quenkar

@@ -1,5 +1,6 @@
-// The window records that exist. Records point at each other (parent, children) without owning
-// one another, so a record going away must be taken out of every record that still names it.
+// The window records and forms that exist. Records point at each other (parent, children, a
+// form's active control) without owning one another, so a record going away must be taken out
+// of every record that still names it.
 #pragma once
 
 #include "window/window.h"
@@ -7,7 +8,10 @@
 namespace quenkar {
 
 void RegisterRecord(TWindow& window);
-// Unregisters the record; no live record keeps it as a child or as its parent afterwards.
+// Unregisters the record; no live record keeps it as a child or as its parent afterwards, and no
+// live form as its active control.
 void ForgetRecord(TWindow& window);
+void RegisterForm(TForm& form);
+void ForgetForm(TForm& form);
 
 }  // namespace quenkar

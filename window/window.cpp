@@ -46,6 +46,7 @@ TForm::TForm() : TWindow("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr), Canvas(nul
   SetEnabled(*this, 1);
   SetColor(*this, ::GetSysColor(COLOR_BTNFACE));
   Canvas.Owner = this;
+  RegisterForm(*this);
 }
 
 TForm::~TForm() {
@@ -59,6 +60,7 @@ TForm::~TForm() {
     }
     Handle = nullptr;
   }
+  ForgetForm(*this);
 }
 
 }  // namespace quenkar

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,22 @@ TEST_F(FormPropertiesTest, SettersWithAWindowMakeTheirCalls) {
   EXPECT_EQ(form.Cursor.Handle, cursor.Handle);
   EXPECT_EQ(form.AlphaBlendValue, 100);
   EXPECT_EQ(form.ActiveControl, nullptr);
+}
+
+// A control that goes away is no longer the form's active control, so activating the form
+// later does not reach the freed record.
+TEST_F(FormPropertiesTest, ActiveControlThatGoesAwayIsForgotten) {
+  TForm form;
+  SetParent(form, nullptr);
+  SetVisible(form, TRUE);
+  auto control = std::make_unique<TWindow>(kPlainClassName, "", "", 0, 0, 10, 10,
+                                           WS_CHILD | WS_VISIBLE, 0, &form);
+  SetParent(*control, &form);
+  SetActiveControl(form, control.get());
+  control.reset();
+  EXPECT_EQ(ActiveControl(form), nullptr);
+  ::SendMessageA(form.Handle, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(::GetFocus(), form.Handle);
 }
 
 TEST_F(FormPropertiesTest, AlphaBlendTogglesTheLayeredStyle) {
