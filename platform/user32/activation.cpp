@@ -115,7 +115,7 @@ HWND WINAPI SetActiveWindow(HWND hWnd) {
     Activate(nullptr, false, false);
     return previous;
   }
-  Window* window = ValidWindow(hWnd);
+  Window* window = ValidThreadWindow(hWnd);
   if (!window || hWnd == state.desktop) return nullptr;
   window = TopLevelAncestor(window);
   if (window->beingDestroyed) return nullptr;

@@ -94,7 +94,7 @@ void Free(HWND hwnd, bool fromParent) {
 }  // namespace
 
 BOOL DestroyWindowInternal(HWND hwnd) {
-  Window* window = ValidWindow(hwnd);
+  Window* window = ValidThreadWindow(hwnd);
   if (!window) return FALSE;
   if (hwnd == GetProcess().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
   if (window->beingDestroyed) return FALSE;

@@ -35,7 +35,7 @@ HWND SetFocusInternal(HWND hwnd) {
     }
     return previous;
   }
-  Window* window = ValidWindow(hwnd);
+  Window* window = ValidThreadWindow(hwnd);
   if (!window || hwnd == state.desktop || window->beingDestroyed || !AcceptsFocus(*window))
     return nullptr;
   if (state.focus == hwnd) return hwnd;

@@ -5,9 +5,10 @@
 
 namespace quenkar::layer {
 
-// NULL, -1 (thread messages) or a live window; otherwise ERROR_INVALID_WINDOW_HANDLE.
+// NULL, -1 (thread messages) or a live window of the thread; otherwise
+// ERROR_INVALID_WINDOW_HANDLE.
 inline bool ValidRetrievalWindow(HWND hwnd) {
-  return !hwnd || hwnd == kThreadMessagesOnly || ValidWindow(hwnd);
+  return !hwnd || hwnd == kThreadMessagesOnly || ValidThreadWindow(hwnd);
 }
 
 inline MessageFilter MakeFilter(HWND hwnd, UINT first, UINT last, UINT removeFlags = 0) {

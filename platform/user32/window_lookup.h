@@ -3,6 +3,7 @@
 
 #include "platform/core/process.h"
 #include "platform/user32/window.h"
+#include "platform/win32/kernel32.h"
 
 namespace quenkar::layer {
 
@@ -15,6 +16,17 @@ inline Window* FindWindowObject(HWND hwnd) {
 inline Window* ValidWindow(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   if (!window) GetProcess().lastError = ERROR_INVALID_WINDOW_HANDLE;
+  return window;
+}
+
+// Like ValidWindow, but a window that another thread created counts as none: the calls that
+// act on the caller's own queue, focus or windows refuse it.
+inline Window* ValidThreadWindow(HWND hwnd) {
+  Window* window = ValidWindow(hwnd);
+  if (window && window->threadId && window->threadId != GetCurrentThreadId()) {
+    GetProcess().lastError = ERROR_INVALID_WINDOW_HANDLE;
+    return nullptr;
+  }
   return window;
 }
 

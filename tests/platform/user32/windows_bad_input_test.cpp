@@ -1,5 +1,7 @@
 // Every window function given a null, stale, forged or foreign handle, a bad index or a null
 // pointer fails the Windows way and leaves the live windows as they were.
+#include <thread>
+
 #include "windows_test_support.h"
 
 namespace quenkar::test_support {
@@ -249,6 +251,50 @@ TEST_F(BadInputTest, BadIndicesAndPointers) {
   }
   EXPECT_EQ(layer::GetProcess().handles.LiveCount(), live);
   EXPECT_EQ(GetWindowTextA(hwnd, nullptr, 5), 0);
+}
+
+TEST_F(BadInputTest, WindowsOfAnotherThreadAreRefusedWhereTheCallActsOnTheThread) {
+  const HWND form = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HWND foreign = nullptr;
+  DWORD foreignThread = 0;
+  std::thread([&] {
+    foreign = CreateTestWindow(WS_POPUP);
+    foreignThread = GetCurrentThreadId();
+  }).join();
+  ASSERT_NE(foreign, nullptr);
+  struct Case {
+    const char* name;
+    std::function<LONG_PTR()> call;
+    LONG_PTR failure;
+  } cases[] = {
+      {"DestroyWindow", [&] { return LONG_PTR{DestroyWindow(foreign)}; }, FALSE},
+      {"SetFocus", [&] { return reinterpret_cast<LONG_PTR>(SetFocus(foreign)); }, 0},
+      {"SetActiveWindow", [&] { return reinterpret_cast<LONG_PTR>(SetActiveWindow(foreign)); }, 0},
+      {"GetMessageA",
+       [&] {
+         MSG msg;
+         return LONG_PTR{GetMessageA(&msg, foreign, 0, 0)};
+       },
+       -1},
+      {"PeekMessageA",
+       [&] {
+         MSG msg;
+         return LONG_PTR{PeekMessageA(&msg, foreign, 0, 0, PM_REMOVE)};
+       },
+       FALSE},
+  };
+  testing::StartJournal();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLastError(0);
+    EXPECT_EQ(c.call(), c.failure);
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_WINDOW_HANDLE});
+  }
+  EXPECT_TRUE(DeliveredMessages().empty());
+  EXPECT_TRUE(IsWindow(foreign));
+  EXPECT_EQ(GetWindowThreadProcessId(foreign, nullptr), foreignThread);
+  EXPECT_EQ(GetActiveWindow(), form);
+  EXPECT_EQ(GetFocus(), form);
 }
 
 }  // namespace
