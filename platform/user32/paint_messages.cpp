@@ -6,8 +6,9 @@ namespace quenkar::layer {
 
 namespace {
 
+// A frame waiting for WM_NCPAINT counts too: BeginPaint sends it, even with a valid client area.
 bool NeedsPaint(const Window& window) {
-  return !window.updateRegion.Empty() || window.internalPaint;
+  return !window.updateRegion.Empty() || window.internalPaint || window.framePending;
 }
 
 Window* SearchSubtree(HWND hwnd, const MessageFilter& filter) {

@@ -155,6 +155,30 @@ TEST(NonClientPaint, TitleIconAndSystemCommandsShowAtOnceOnAPaintedWindow) {
   DestroyWindow(hwnd);
 }
 
+TEST(NonClientPaint, ANewFrameStyleShowsAfterTheFrameChangedUpdate) {
+  HWND hwnd = CreateFramed(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  // The maximise button: left of the close button, two pixels apart.
+  const int frame = GetSystemMetrics(SM_CXFRAME), button = GetSystemMetrics(SM_CXSIZE) - 2;
+  const int right = (window.right - window.left) - frame - 2 - button - 2;
+  const auto maximiseInk = [&] {
+    int ink = 0;
+    for (int y = frame + 2; y < frame + GetSystemMetrics(SM_CYCAPTION) - 2; ++y)
+      for (int x = right - button + 2; x < right - 2; ++x)
+        ink += WindowPixel(hwnd, x, y) == GetSysColor(COLOR_BTNTEXT);
+    return ink;
+  };
+  ASSERT_GT(maximiseInk(), 0);
+  SetWindowLongA(hwnd, GWL_STYLE, GetWindowLongA(hwnd, GWL_STYLE) & ~WS_MAXIMIZEBOX);
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, 0x237);
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  EXPECT_EQ(maximiseInk(), 0);  // greyed
+  DestroyWindow(hwnd);
+}
+
 TEST(NonClientPaint, HiddenAndMinimisedWindowsAreLeftAlone) {
   HWND hwnd = CreateFramed(WS_OVERLAPPEDWINDOW);
   const COLORREF before = WindowPixel(hwnd, 5, 5);

@@ -1,5 +1,7 @@
 // The update region: what invalidation adds and validation removes, the visibility rule,
 // RedrawWindow's flags, UpdateWindow, BeginPaint/EndPaint and default erasing.
+#include <functional>
+
 #include "windows_test_support.h"
 
 #include "platform/user32/window_lookup.h"
@@ -177,6 +179,33 @@ TEST_F(PaintTest, DefaultPaintValidatesAndFramePaintsFirst) {
   const layer::Window* window = layer::FindWindowObject(hwnd);
   EXPECT_TRUE(window->updateRegion.Empty());
   EXPECT_FALSE(window->internalPaint || window->erasePending || window->framePending);
+}
+
+TEST_F(PaintTest, AFramePendingAloneIsPaintedByTheNextRetrieval) {
+  struct Case {
+    const char* name;
+    std::function<void(HWND)> leaveTheFrame;
+  } cases[] = {
+      {"frame changed", [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, 0x237); }},
+      {"caption redrawn",
+       [](HWND h) {
+         const RECT caption{0, -10, 40, -2};  // above the client area
+         RedrawWindow(h, &caption, nullptr, RDW_INVALIDATE | RDW_FRAME);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND hwnd = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, {0, 0, 200, 100});
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    c.leaveTheFrame(hwnd);
+    ASSERT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
+    testing::StartJournal();
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    EXPECT_THAT(NamesFor(hwnd, {WM_GETICON}), ElementsAre("WM_PAINT", "WM_NCPAINT"));
+    EXPECT_FALSE(layer::FindWindowObject(hwnd)->framePending);
+    DestroyWindow(hwnd);
+  }
 }
 
 TEST_F(PaintTest, EraseNowAndGetUpdateRectEraseBeforePainting) {
