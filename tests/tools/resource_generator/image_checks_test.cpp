@@ -159,6 +159,7 @@ TEST(ImageChecks, ChecksBitfieldMasks) {
     Put32(dib, c.green);
     Put32(dib, c.blue);
     Bytes file = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    file.reserve(file.size() + dib.size() + 4);  // keeps GCC's -O3 bounds check quiet
     file.insert(file.end(), dib.begin(), dib.end());
     file.insert(file.end(), 4, 0);
     EXPECT_EQ(Rejected([&] { PackedDibOfBitmapFile(file); }), !c.valid) << std::hex << c.red;
