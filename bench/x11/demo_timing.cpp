@@ -88,9 +88,9 @@ double TimeToFirstFrame(const std::string& program, const std::string& display, 
   }
   if (keep && ms >= 0) {
     *keep = pid;
-  } else {
-    Stop(pid);
+    return ms;
   }
+  Stop(pid);
   // The next run must not see this frame.
   while (FrameComplete(c, screen, where)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return ms;
@@ -116,6 +116,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures show as they come, even when piped
   std::string demo;
 #ifdef QUENKAR_DEMO
   demo = QUENKAR_DEMO;

@@ -76,15 +76,23 @@ SharedImage::~SharedImage() {
 }
 
 void SharedImage::WaitUntilRead() {
-  if (!pending_) return;
-  pending_ = false;
+  if (inFlight_.empty()) return;
+  inFlight_.clear();
   std::free(xcb_get_input_focus_reply(connection_.get(), fence_, nullptr));
 }
 
-void SharedImage::MarkSent() {
-  WaitUntilRead();
+void SharedImage::WaitUntilRead(const RECT& area) {
+  const bool overlaps = std::any_of(inFlight_.begin(), inFlight_.end(), [&](const RECT& r) {
+    return r.left < area.right && area.left < r.right && r.top < area.bottom && area.top < r.bottom;
+  });
+  if (overlaps || inFlight_.size() >= kMaxInFlight) WaitUntilRead();
+}
+
+void SharedImage::MarkSent(const RECT& area) {
+  // The server answers in order: the newest fence covers every put before it.
+  if (!inFlight_.empty()) xcb_discard_reply(connection_.get(), fence_.sequence);
   fence_ = xcb_get_input_focus(connection_.get());
-  pending_ = true;
+  inFlight_.push_back(area);
 }
 
 Presenter::Presenter(const Connection& connection, bool tryShm) : connection_(connection) {
@@ -138,7 +146,7 @@ void Presenter::PutShared(xcb_window_t window, const Surface& surface, const REC
       return;
     }
   }
-  shared->WaitUntilRead();
+  shared->WaitUntilRead(area);
   const int stride = shared->width();
   CopyRows(shared->pixels() + std::size_t(area.top) * stride + area.left, stride, surface, area,
            connection_.swapBytes());
@@ -147,7 +155,7 @@ void Presenter::PutShared(xcb_window_t window, const Surface& surface, const REC
                     std::uint16_t(area.top), std::uint16_t(area.right - area.left),
                     std::uint16_t(area.bottom - area.top), std::int16_t(area.left),
                     std::int16_t(area.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shared->segment(), 0);
-  shared->MarkSent();
+  shared->MarkSent(area);
 }
 
 }  // namespace quenkar::layer::x11

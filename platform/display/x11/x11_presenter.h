@@ -15,8 +15,10 @@
 
 namespace quenkar::layer::x11 {
 
-// A segment the server reads one window's pixels from. It is reused only after the server has
-// answered a request sent behind the last put, so a put never sees a half-written frame.
+// A segment the server reads one window's pixels from. An area of it is written again only after
+// the server has answered a request sent behind the last put reading that area, so a put never
+// sees a half-written frame; puts of disjoint areas (the pieces of one damage region) follow each
+// other without a round trip.
 class SharedImage {
  public:
   SharedImage(const Connection& connection, int width, int height);
@@ -30,8 +32,9 @@ class SharedImage {
   std::uint32_t* pixels() const { return pixels_; }
   xcb_shm_seg_t segment() const { return segment_; }
 
-  void WaitUntilRead();  // before writing into the pixels
-  void MarkSent();       // after a put that reads them
+  void WaitUntilRead();                  // before writing into any of the pixels
+  void WaitUntilRead(const RECT& area);  // before writing into `area`
+  void MarkSent(const RECT& area);       // after a put that reads `area`
 
  private:
   const Connection& connection_;
@@ -39,7 +42,8 @@ class SharedImage {
   int height_ = 0;
   std::uint32_t* pixels_ = nullptr;
   xcb_shm_seg_t segment_ = 0;
-  bool pending_ = false;
+  static constexpr std::size_t kMaxInFlight = 64;  // keeps the overlap check short
+  std::vector<RECT> inFlight_;  // areas put since the server last answered the fence
   xcb_get_input_focus_cookie_t fence_{};
 };
 
