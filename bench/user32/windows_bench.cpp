@@ -1,6 +1,10 @@
 // Window costs against their baselines: SendMessageA against a direct call of the same
-// procedure, and creating and destroying many windows at two counts to show linear growth.
+// procedure, and creating and destroying many windows at two counts to show linear growth, with
+// what they leave behind in the handle table and on the heap.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <vector>
 
 #include "platform/core/process.h"
 #include "platform/testing.h"
@@ -48,17 +52,44 @@ void SendMessageToImmediateProcedure(benchmark::State& state) {
 }
 BENCHMARK(SendMessageToImmediateProcedure);
 
+// What a window leaves behind: live handles, the handle table's slots and the heap bytes in use.
+struct Footprint {
+  static Footprint Now() {
+    const auto& handles = quenkar::layer::GetProcess().handles;
+    return {double(handles.LiveCount()), double(handles.SlotCount()), double(mallinfo2().uordblks)};
+  }
+  double live, slots, heapBytes;
+};
+
+// Reports how far the footprint moved from `before` to now, and the windows made per second.
+void ReportFootprint(benchmark::State& state, const Footprint& before, int count) {
+  const Footprint after = Footprint::Now();
+  state.counters["live_handles_change"] = after.live - before.live;
+  state.counters["table_slots_change"] = after.slots - before.slots;
+  state.counters["heap_bytes_change"] = after.heapBytes - before.heapBytes;
+  state.counters["windows_per_s"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// A fresh layer with the one-time objects made (the desktop, the system's caption icon), so
+// that what stays behind after the timed loop is only what the windows left.
+HWND PrepareForm() {
+  quenkar::testing::ResetLayer();
+  RegisterClass("Plain", Default);
+  GetDesktopWindow();
+  DestroyWindow(CreateWindowExA(0, "Plain", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                                nullptr, nullptr, nullptr));
+  return CreateWindowExA(0, "Plain", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                         nullptr, nullptr);
+}
+
 // Creates `count` windows and destroys them again; `topLevel` makes pop-ups instead of the
 // controls of one form.
 void CreateAndDestroy(benchmark::State& state, bool topLevel) {
   const int count = static_cast<int>(state.range(0));
-  quenkar::testing::ResetLayer();
-  RegisterClass("Plain", Default);
-  HWND form = CreateWindowExA(0, "Plain", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
-                              nullptr, nullptr);
+  HWND form = PrepareForm();
   std::vector<HWND> windows(count);
-  GetDesktopWindow();
-  const std::size_t liveBefore = quenkar::layer::GetProcess().handles.LiveCount();
+  const Footprint before = Footprint::Now();
   for (auto _ : state) {
     for (int i = 0; i < count; ++i) {
       windows[i] = CreateWindowExA(0, "Plain", "", topLevel ? WS_POPUP : WS_CHILD, i % 100, 0, 20,
@@ -66,11 +97,7 @@ void CreateAndDestroy(benchmark::State& state, bool topLevel) {
     }
     for (int i = count - 1; i >= 0; --i) DestroyWindow(windows[i]);
   }
-  const std::size_t liveAfter = quenkar::layer::GetProcess().handles.LiveCount();
-  state.counters["live_handles_change"] =
-      static_cast<double>(liveAfter) - static_cast<double>(liveBefore);
-  state.counters["windows_per_s"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+  ReportFootprint(state, before, count);
 }
 
 void CreateAndDestroyControls(benchmark::State& state) {
@@ -86,10 +113,8 @@ BENCHMARK(CreateAndDestroyPopups)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 // A form destroyed with all its controls at once.
 void DestroyFormWithControls(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  quenkar::testing::ResetLayer();
-  RegisterClass("Plain", Default);
-  GetDesktopWindow();
-  const std::size_t liveBefore = quenkar::layer::GetProcess().handles.LiveCount();
+  DestroyWindow(PrepareForm());
+  const Footprint before = Footprint::Now();
   for (auto _ : state) {
     HWND form = CreateWindowExA(0, "Plain", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
                                 nullptr, nullptr, nullptr);
@@ -98,9 +123,7 @@ void DestroyFormWithControls(benchmark::State& state) {
                       nullptr);
     DestroyWindow(form);
   }
-  state.counters["live_handles_change"] =
-      static_cast<double>(quenkar::layer::GetProcess().handles.LiveCount()) -
-      static_cast<double>(liveBefore);
+  ReportFootprint(state, before, count + 1);
 }
 BENCHMARK(DestroyFormWithControls)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -56,6 +56,7 @@ class HandleTable {
   }
 
   std::size_t LiveCount() const { return live_; }
+  // Slots grow with the live handles and are given back once most of the table is free.
   std::size_t SlotCount() const { return slots_.size(); }
 
  private:
@@ -67,12 +68,20 @@ class HandleTable {
   };
   static constexpr std::uint32_t kNone = ~0u;
 
+  // Below this many slots a table keeps what it has.
+  static constexpr std::size_t kMinTrimSlots = 16;
+
   const Slot* SlotOf(std::uint32_t value) const;
+  void TrimWhileUpperHalfFree();
 
   std::vector<Slot> slots_;
   std::uint32_t freeHead_ = kNone;  // oldest freed slot, reused first
   std::uint32_t freeTail_ = kNone;
   std::size_t live_ = 0;
+  std::size_t freeInUpperHalf_ = 0;  // free slots at index SlotCount()/2 and above
+  // Generation of slots added at the end: above every generation a trimmed slot reached, so a
+  // value from before a trim never names an object made after it.
+  std::uint32_t freshGeneration_ = 1;
 };
 
 // Handle values travel as pointers through the API.

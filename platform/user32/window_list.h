@@ -12,17 +12,28 @@ namespace quenkar::layer {
 
 using WindowList = std::deque<HWND>;
 
+// A vector of children that has lost three quarters of its windows gives the memory back; the
+// copy is paid for by the removals before it.
+template <class List>
+void GiveBackUnusedSpace(List& list) {
+  if constexpr (requires { list.capacity(); }) {
+    if (list.capacity() > 16 && list.size() < list.capacity() / 4) list.shrink_to_fit();
+  }
+}
+
 // Removes `hwnd`; windows mostly leave from one end, which costs nothing to find.
 template <class List>
 void RemoveFromList(List& list, HWND hwnd) {
   if (list.empty()) return;
   if (list.back() == hwnd) {
     list.pop_back();
+    GiveBackUnusedSpace(list);
     return;
   }
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (*it == hwnd) {
       list.erase(it);
+      GiveBackUnusedSpace(list);
       return;
     }
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace quenkar::layer {
 namespace {
 
@@ -57,6 +60,46 @@ TEST(HandleTable, GenerationsCycleWithoutReachingZeroOrTheSignBit) {
   }
   table.Remove(value);
   EXPECT_EQ(table.Add(std::make_unique<Thing>()), first);  // full cycle
+}
+
+// A burst of handles gives its slots back once gone, wherever the live ones sit, and no value
+// from before names anything made after.
+TEST(HandleTable, SlotsOfABurstAreGivenBackAndTheirValuesStayDead) {
+  struct Case {
+    const char* name;
+    bool removeNewestFirst;
+    bool keepNewest;
+  };
+  const Case cases[] = {
+      {"newest first", true, false},
+      {"oldest first", false, false},
+      {"newest kept", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandleTable table;
+    const auto first = table.Add(std::make_unique<Thing>());
+    std::vector<std::uint32_t> burst;
+    for (int i = 0; i < 1000; ++i) burst.push_back(table.Add(std::make_unique<Thing>()));
+    const std::uint32_t newest = burst.back();
+    if (c.keepNewest) burst.pop_back();
+    if (c.removeNewestFirst) std::reverse(burst.begin(), burst.end());
+    for (auto value : burst) table.Remove(value);
+
+    EXPECT_NE(table.Get<Thing>(first), nullptr);
+    if (c.keepNewest) {
+      EXPECT_NE(table.Get<Thing>(newest), nullptr);
+      continue;
+    }
+    EXPECT_LE(table.SlotCount(), 16u);
+    EXPECT_EQ(table.LiveCount(), 1u);
+    std::vector<std::uint32_t> again;
+    for (int i = 0; i < 1000; ++i) again.push_back(table.Add(std::make_unique<Thing>()));
+    for (auto value : burst) {
+      ASSERT_EQ(table.Get<Thing>(value), nullptr);
+      ASSERT_EQ(std::count(again.begin(), again.end(), value), 0);
+    }
+  }
 }
 
 }  // namespace
