@@ -110,5 +110,35 @@ TEST(InvertRect, InvertsTheColourBits) {
   EXPECT_EQ(canvas.At(1, 0), RGB(0xED, 0xCB, 0xA9));
 }
 
+// Surfaces too large for the caches are filled by another path; its edges must be as exact.
+TEST(FillRect, LargeSurfacesAreFilledExactlyToTheEdges) {
+  constexpr int kWidth = 2304, kHeight = 2048;
+  struct Case {
+    const char* name;
+    RECT rect;
+  };
+  const Case cases[] = {
+      {"odd edges", {3, 1, kWidth - 2, kHeight - 1}},
+      {"whole rows", {0, 5, kWidth, kHeight - 3}},
+  };
+  MemoryCanvas canvas(kWidth, kHeight);
+  HBRUSH brush = CreateSolidBrush(kRed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas.Fill(kWhite);
+    ASSERT_NE(FillRect(canvas.dc(), &c.rect, brush), 0);
+    for (int y : {0, int(c.rect.top) - 1, int(c.rect.top), 1000, int(c.rect.bottom) - 1,
+                  int(c.rect.bottom), kHeight - 1}) {
+      if (y < 0 || y >= kHeight) continue;
+      const bool inside = y >= c.rect.top && y < c.rect.bottom;
+      for (int x = 0; x < kWidth; ++x) {
+        const bool red = inside && x >= c.rect.left && x < c.rect.right;
+        ASSERT_EQ(canvas.At(x, y), red ? kRed : kWhite) << x << "," << y;
+      }
+    }
+  }
+  DeleteObject(brush);
+}
+
 }  // namespace
 }  // namespace quenkar::testing
