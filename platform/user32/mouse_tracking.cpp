@@ -1,5 +1,7 @@
 #include "platform/user32/mouse_tracking.h"
 
+#include "platform/display/headless_display.h"
+#include "platform/user32/message_queue.h"
 #include "platform/user32/window_lookup.h"
 #include "platform/win32/user32_windows.h"
 
@@ -27,9 +29,14 @@ POINT ScreenPoint(const MSG& msg) {
 POINT TrackMouse(HWND hwnd, POINT start, const std::function<void(POINT)>& onMove) {
   SetCapture(hwnd);
   POINT last = start;
+  // On a real screen the user still holds the button: wait for what the mouse does next.
+  const bool headless = dynamic_cast<HeadlessDisplay*>(&GetDisplay()) != nullptr;
   MSG msg;
-  while (FindWindowObject(hwnd) && GetCapture() == hwnd &&
-         PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (FindWindowObject(hwnd) && GetCapture() == hwnd) {
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (!headless && WaitForMessage({})) continue;
+      break;
+    }
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that owns it
       break;
