@@ -12,7 +12,7 @@ void DeliverMouseEvent(InputEvent::Kind kind, POINT point, MouseButton button = 
                        int wheelDelta = 0);
 
 // A key press (auto-repeat is a press of a key already down) or release by virtual-key code.
-void DeliverKeyEvent(UINT virtualKey, bool down);
+void DeliverKeyEvent(UINT virtualKey, bool down, const KeyHardware& hardware = {});
 
 // The key is up, though no release reached the thread: both key states say so, and no message
 // is generated (a lone release of Alt would open the menu bar).

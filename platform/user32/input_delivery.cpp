@@ -32,12 +32,13 @@ void DeliverMouseEvent(InputEvent::Kind kind, POINT point, MouseButton button, i
   GetProcess().queue.input.push_back(event);
 }
 
-void DeliverKeyEvent(UINT virtualKey, bool down) {
+void DeliverKeyEvent(UINT virtualKey, bool down, const KeyHardware& hardware) {
   if (virtualKey == 0 || virtualKey > 0xFE) return;
   RecordAsyncKey(virtualKey, down);
   InputEvent event;
   event.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
   event.virtualKey = virtualKey;
+  event.hardware = hardware;
   event.time = ClockNow();
   GetProcess().queue.input.push_back(event);
 }

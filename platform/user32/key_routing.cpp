@@ -28,13 +28,22 @@ void UpdateKeyState(UINT vk, UINT generic, bool down, bool wasDown) {
   }
 }
 
-LPARAM KeyData(UINT vk, bool down, bool wasDown, bool altContext) {
-  DWORD data = 1 | (ScanCode(vk) << 16);
-  if (IsExtendedKey(vk)) data |= 1u << 24;
+// A real keyboard's own scan code wins over the US layout's (the keypad's Enter is extended).
+LPARAM KeyData(const InputEvent& event, bool down, bool wasDown, bool altContext) {
+  const KeyHardware& hardware = event.hardware;
+  const bool known = hardware.scanCode != 0;
+  DWORD data = 1 | ((known ? hardware.scanCode : ScanCode(event.virtualKey)) << 16);
+  if (known ? hardware.extended : IsExtendedKey(event.virtualKey)) data |= 1u << 24;
   if (altContext) data |= 1u << 29;
   if (!down || wasDown) data |= 1u << 30;
   if (!down) data |= 1u << 31;
   return static_cast<LPARAM>(data);
+}
+
+// The character of this press, for TranslateMessage to find by the message's scan code.
+void RememberTypedCharacter(LPARAM keyData, const KeyHardware& hardware) {
+  const std::size_t key = (static_cast<DWORD>(keyData) >> 16) & 0x1FF;
+  GetProcess().queue.typedCharacters[key] = hardware.knowsCharacter ? hardware.character : -1;
 }
 
 }  // namespace
@@ -60,13 +69,9 @@ std::optional<MSG> ConvertKeyEvent(const InputEvent& event) {
   }
   const UINT message =
       system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-  return MSG{target,
-             message,
-             generic,
-             KeyData(vk, down, wasDown, system && alt),
-             static_cast<DWORD>(event.time),
-             queue.cursor,
-             0};
+  const LPARAM keyData = KeyData(event, down, wasDown, system && alt);
+  if (down) RememberTypedCharacter(keyData, event.hardware);
+  return MSG{target, message, generic, keyData, static_cast<DWORD>(event.time), queue.cursor, 0};
 }
 
 }  // namespace quenkar::layer

@@ -37,6 +37,12 @@ struct LastPress {
   bool wasDoubleClick = false;
 };
 
+inline std::array<short, 512> MakeUnknownCharacters() {
+  std::array<short, 512> characters;
+  characters.fill(-1);
+  return characters;
+}
+
 struct QueueState {
   std::deque<MSG> posted;
   bool quitPending = false;
@@ -57,6 +63,9 @@ struct QueueState {
   POINT cursor{};
   std::array<BYTE, 256> keyState{};       // as far as the retrieved input says
   std::array<BYTE, 256> asyncKeyState{};  // as injected
+  // What the keyboard said each key typed at its last press, by scan code (bit 8: extended), for
+  // TranslateMessage; -1 where it said nothing.
+  std::array<short, 512> typedCharacters = MakeUnknownCharacters();
   LastPress lastPress;
 
   MessageBoxState messageBoxes;

@@ -6,6 +6,19 @@
 
 using namespace quenkar::layer;
 
+namespace {
+
+// What the keyboard typed with this press, in its own layout; the US layout's character when it
+// said nothing. Control characters come from the US rules on every layout.
+char TypedCharacter(const MSG& msg, const Modifiers& modifiers) {
+  const std::size_t key = (static_cast<DWORD>(msg.lParam) >> 16) & 0x1FF;
+  const short typed = GetProcess().queue.typedCharacters[key];
+  if (typed >= 0 && !modifiers.control) return static_cast<char>(typed);
+  return CharacterForKey(static_cast<UINT>(msg.wParam), modifiers);
+}
+
+}  // namespace
+
 extern "C" {
 
 BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
@@ -14,7 +27,7 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
       const Modifiers modifiers = ModifiersFromKeyState(GetProcess().queue.keyState);
-      const char character = CharacterForKey(static_cast<UINT>(lpMsg->wParam), modifiers);
+      const char character = TypedCharacter(*lpMsg, modifiers);
       if (character) {
         const UINT message = lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
         PostToQueue(lpMsg->hwnd, message, static_cast<unsigned char>(character), lpMsg->lParam);

@@ -3,6 +3,7 @@
 #include "platform/core/geometry.h"
 #include "platform/user32/input.h"
 #include "platform/user32/window_lookup.h"
+#include "platform/user32/window_tree.h"
 #include "platform/win32/user32_messages.h"
 #include "platform/win32/user32_windows.h"
 
@@ -41,7 +42,13 @@ void LayerEvents::MouseWheel(int delta, POINT screen) {
 }
 
 void LayerEvents::Key(const KeyInput& key) {
-  if (key.virtualKey) DeliverKeyEvent(key.virtualKey, key.down);
+  if (!key.virtualKey) return;
+  KeyHardware hardware;
+  hardware.scanCode = key.scanCode;
+  hardware.extended = key.extended;
+  hardware.knowsCharacter = true;
+  hardware.character = key.character;
+  DeliverKeyEvent(key.virtualKey, key.down, hardware);
 }
 
 // The window manager's close button: the system command the caption's close box gives. A window
@@ -79,6 +86,11 @@ void LayerEvents::Moved(HWND hwnd, const RECT& rect) {
 const Surface* LayerEvents::SurfaceOf(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   return window ? window->surface.get() : nullptr;
+}
+
+HWND LayerEvents::CaptureWindow() {
+  Window* top = TopLevelAncestor(FindWindowObject(GetCapture()));
+  return top ? top->handle : nullptr;
 }
 
 }  // namespace quenkar::layer::x11

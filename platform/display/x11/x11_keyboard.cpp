@@ -55,6 +55,12 @@ bool IsKeypad(xkb_keysym_t keysym) {
 
 }  // namespace
 
+// Shift+Tab types a tab on Windows; its X symbol has no character.
+unsigned char Keyboard::CharacterOf(xkb_keysym_t keysym, xcb_keycode_t keycode) const {
+  if (keysym == XKB_KEY_ISO_Left_Tab) return '\t';
+  return UnicodeToWindows1252(xkb_state_key_get_utf32(state_, keycode));
+}
+
 Keyboard::Keyboard(xcb_connection_t* connection) : connection_(connection) {
   if (!xkb_x11_setup_xkb_extension(
           connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
@@ -123,8 +129,7 @@ KeyInput Keyboard::Translate(xcb_keycode_t keycode, bool down) {
   const xkb_keysym_t base = count > 0 ? syms[0] : XKB_KEY_NoSymbol;
   key.virtualKey = VirtualKeyOfKeysym(IsKeypad(current) ? current : base);
   if (key.virtualKey == 0) key.virtualKey = VirtualKeyOfPosition(keycode);
-  if (down && !TypesNothing(key.virtualKey))
-    key.character = UnicodeToWindows1252(xkb_state_key_get_utf32(state_, keycode));
+  if (down && !TypesNothing(key.virtualKey)) key.character = CharacterOf(current, keycode);
   return key;
 }
 

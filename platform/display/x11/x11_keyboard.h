@@ -30,6 +30,7 @@ class Keyboard {
 
  private:
   void LoadKeymap();
+  unsigned char CharacterOf(xkb_keysym_t keysym, xcb_keycode_t keycode) const;
 
   xcb_connection_t* connection_;
   xkb_context* context_ = nullptr;
