@@ -39,6 +39,8 @@ class DisplayEvents {
   virtual void Moved(HWND hwnd, const RECT& rect) = 0;
   // The pixels of a top-level window, to answer exposures without repainting; null if none.
   virtual const Surface* SurfaceOf(HWND hwnd) = 0;
+  // The top-level window of the layer's mouse capture, or null: the pointer is grabbed for it.
+  virtual HWND CaptureWindow() = 0;
 };
 
 }  // namespace quenkar::layer::x11

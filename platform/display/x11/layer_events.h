@@ -18,6 +18,7 @@ class LayerEvents final : public DisplayEvents {
   void CloseRequested(HWND hwnd) override;
   void Moved(HWND hwnd, const RECT& rect) override;
   const Surface* SurfaceOf(HWND hwnd) override;
+  HWND CaptureWindow() override;
 };
 
 }  // namespace quenkar::layer::x11

@@ -114,6 +114,7 @@ void X11Display::Destroy(HWND hwnd) {
   xcb_destroy_window(connection_->get(), window->id);
   if (focus_ == window->id) focus_ = XCB_NONE;
   if (focusTarget_ == window->id) focusTarget_ = XCB_NONE;
+  if (grab_ == window->id) grab_ = XCB_NONE;  // the server ends a grab with its window
   byX_.erase(window->id);
   windows_.erase(hwnd);
   connection_->Flush();
@@ -140,6 +141,7 @@ void X11Display::ApplyMapping(XWindow& window, bool wasMinimized) {
   } else if (!wantMapped && window.mapped) {
     xcb_unmap_window(c, window.id);
     window.mapped = false;
+    if (grab_ == window.id) grab_ = XCB_NONE;  // the server ends a grab whose window goes
   } else if (wantMapped && wasMinimized && !minimized) {
     xcb_map_window(c, window.id);  // mapping an iconic window restores it (ICCCM 4.1.4)
   }
@@ -217,6 +219,7 @@ void X11Display::SetCursorImage(const Surface& image, const std::vector<bool>& o
 }
 
 bool X11Display::WaitForEvents(int timeoutMs) {
+  FollowCapture();
   connection_->Flush();
   if (!DrainEvents()) {
     pollfd fd{connection_->fd(), POLLIN, 0};
@@ -224,6 +227,31 @@ bool X11Display::WaitForEvents(int timeoutMs) {
   }
   connection_->Flush();
   return true;
+}
+
+// While the layer holds the mouse capture, the pointer is grabbed for its window, so that a click
+// outside all of our windows (the one that closes a menu) still reaches it. Events over our other
+// windows keep going to them. A grab the server refuses (the window is not viewable yet, another
+// client holds one) is tried again at the next wait.
+void X11Display::FollowCapture() {
+  const XWindow* window = Find(events_->CaptureWindow());
+  const xcb_window_t wanted = window && window->mapped ? window->id : XCB_NONE;
+  if (wanted == grab_) return;
+  xcb_connection_t* c = connection_->get();
+  if (grab_ != XCB_NONE) {
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    grab_ = XCB_NONE;
+  }
+  if (wanted == XCB_NONE) return;
+  constexpr std::uint16_t kPointerEvents =
+      XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+  xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+      c,
+      xcb_grab_pointer(c, 1, wanted, kPointerEvents, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                       XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      nullptr);
+  if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) grab_ = wanted;
+  std::free(reply);
 }
 
 // Handles every event that has arrived; false when there was none.

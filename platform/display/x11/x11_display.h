@@ -75,6 +75,7 @@ class X11Display final : public Display {
   void ReportFocus();
   void HandleRootProperty(const xcb_property_notify_event_t& event);
   void MovePointer(POINT screen);
+  void FollowCapture();
 
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<DisplayEvents> events_;
@@ -84,6 +85,7 @@ class X11Display final : public Display {
   std::unordered_map<HWND, XWindow> windows_;
   std::unordered_map<xcb_window_t, HWND> byX_;
   xcb_cursor_t cursor_ = XCB_NONE;
+  xcb_window_t grab_ = XCB_NONE;         // our window holding an active pointer grab
   xcb_window_t focus_ = XCB_NONE;        // our window with the focus, as last reported
   xcb_window_t focusTarget_ = XCB_NONE;  // where the focus events at hand lead
   bool focusChanged_ = false;

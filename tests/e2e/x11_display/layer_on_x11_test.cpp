@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/core/process.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/x11/layer_events.h"
@@ -26,9 +27,23 @@ struct Delivered {
   LPARAM lParam;
 };
 std::vector<Delivered> delivered;
+int paints = 0;
+int setCursors = 0;
+std::vector<Delivered> moves;  // WM_MOVE and WM_SIZE
 
 LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_PAINT:
+      ++paints;
+      break;
+    case WM_SETCURSOR:
+      ++setCursors;
+      break;
+    case WM_MOVE:
+    case WM_SIZE:
+      moves.push_back({message, wParam, lParam});
+      break;
+    case WM_SYSKEYDOWN:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_MOUSEWHEEL:
@@ -59,6 +74,8 @@ class LayerOnX11 : public ::testing::Test {
     display_ = display.get();
     ResetProcess(std::move(display));
     delivered.clear();
+    moves.clear();
+    paints = setCursors = 0;
     peer_ = xcb_connect(server_.name().c_str(), nullptr);
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -97,6 +114,34 @@ class LayerOnX11 : public ::testing::Test {
 
   int Xdotool(const std::string& arguments) {
     return e2e::RunWithDisplay(server_.name(), "xdotool " + arguments);
+  }
+  // For input that must arrive while the layer sits in a loop of its own.
+  void XdotoolInBackground(const std::string& arguments) {
+    ASSERT_EQ(e2e::RunWithDisplay(server_.name(), "xdotool " + arguments + " &"), 0);
+  }
+
+  xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(peer_)).data->root; }
+
+  xcb_atom_t Atom(const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        peer_, xcb_intern_atom(peer_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return value;
+  }
+
+  std::vector<UINT> DeliveredMessages() {
+    std::vector<UINT> order;
+    for (const Delivered& d : delivered) order.push_back(d.message);
+    return order;
+  }
+
+  HWND ShownForm(const char* title, int x, int y, int w, int h) {
+    const HWND form = CreateForm(title, x, y, w, h);
+    ShowWindow(form, SW_SHOW);
+    UpdateWindow(form);
+    EXPECT_TRUE(PumpUntil([&] { return Viewable(form); }));
+    return form;
   }
 
   xcb_get_geometry_reply_t Geometry(HWND hwnd) {
@@ -268,6 +313,128 @@ TEST_F(LayerOnX11, TheWindowManagersCloseAsksTheWindowToClose) {
   ASSERT_FALSE(delivered.empty());
   EXPECT_EQ(delivered[0].message, UINT(WM_SYSCOMMAND));
   EXPECT_EQ(delivered[0].wParam & 0xFFF0, WPARAM(SC_CLOSE));
+}
+
+// The frame has no window manager's decoration: the user moves the form by the layer's caption,
+// holding the button while the layer's move loop waits for the mouse.
+TEST_F(LayerOnX11, DraggingTheCaptionMovesTheForm) {
+  const HWND form = ShownForm("Drag", 100, 80, 300, 200);
+  XdotoolInBackground(
+      "mousemove 200 90 sleep 0.3 mousedown 1 sleep 0.3 mousemove 260 130 sleep "
+      "0.3 mousemove 280 150 sleep 0.3 mouseup 1");
+  ASSERT_TRUE(PumpUntil([&] {
+    RECT r;
+    GetWindowRect(form, &r);
+    return r.left == 180 && r.top == 140;
+  }));
+  ASSERT_TRUE(PumpUntil([&] { return Geometry(form).x == 180 && Geometry(form).y == 140; }));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(LayerOnX11, CaptureTakesClicksOutsideAllOfOurWindows) {
+  const HWND form = ShownForm("Capture", 100, 80, 300, 200);
+  SetCapture(form);
+  PumpUntil([] { return false; });  // not long: the grab is made at the first wait
+  ASSERT_EQ(Xdotool("mousemove 900 700 click 1"), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Got(WM_LBUTTONUP); }));
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  EXPECT_EQ(delivered[0].message, UINT(WM_LBUTTONDOWN));
+  EXPECT_EQ(delivered[0].lParam, MAKELPARAM(900 - origin.x, 700 - origin.y));
+  ReleaseCapture();
+}
+
+TEST_F(LayerOnX11, KeyboardLayoutDecidesTheCharacterAndAltF4Closes) {
+  const HWND form = ShownForm("Keys", 100, 80, 300, 200);
+  ASSERT_TRUE(PumpUntil([&] { return InputFocus() == display_->XWindowOf(form); }));
+  ASSERT_EQ(e2e::RunWithDisplay(server_.name(), "setxkbmap fr"), 0);
+  ASSERT_EQ(Xdotool("key eacute"), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Got(WM_KEYUP); }));
+  EXPECT_EQ(DeliveredMessages(), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
+  EXPECT_EQ(delivered[0].wParam, WPARAM('2'));  // the key of 2 on a French keyboard
+  EXPECT_EQ(delivered[1].wParam, WPARAM(0xE9));
+
+  ASSERT_EQ(e2e::RunWithDisplay(server_.name(), "setxkbmap us"), 0);
+  delivered.clear();
+  ASSERT_EQ(Xdotool("key alt+F4"), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Got(WM_CLOSE); }));
+  std::vector<Delivered> system;
+  for (const Delivered& d : delivered) {
+    if (d.message == WM_SYSKEYDOWN || d.message == WM_SYSCOMMAND) system.push_back(d);
+  }
+  ASSERT_EQ(system.size(), 3u);  // Alt, F4, then the command
+  EXPECT_EQ(system[1].wParam, WPARAM(VK_F4));
+  EXPECT_EQ((system[1].lParam >> 16) & 0xFF, 0x3E);  // scan code of F4
+  EXPECT_EQ((system[1].lParam >> 29) & 1, 1);        // Alt held
+  EXPECT_EQ(system[2].message, UINT(WM_SYSCOMMAND));
+  EXPECT_EQ(system[2].wParam & 0xFFF0, WPARAM(SC_CLOSE));
+}
+
+TEST_F(LayerOnX11, PointerOverTheFormAsksForTheCursor) {
+  ShownForm("Cursor", 100, 80, 300, 200);
+  ASSERT_EQ(Xdotool("mousemove 200 200"), 0);
+  EXPECT_TRUE(PumpUntil([&] { return setCursors > 0; }));
+}
+
+TEST_F(LayerOnX11, FocusFromOutsideActivatesAndAnExposureNeedsNoPaint) {
+  const HWND first = ShownForm("First", 100, 80, 300, 200);
+  const HWND second = ShownForm("Second", 500, 80, 300, 200);
+  ASSERT_EQ(GetActiveWindow(), second);
+  xcb_set_input_focus(peer_, XCB_INPUT_FOCUS_PARENT, display_->XWindowOf(first), XCB_CURRENT_TIME);
+  xcb_flush(peer_);
+  EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == first; }));
+
+  PumpUntil([] { return false; });  // every paint of the activation done
+  const std::uint32_t face = ScreenPixel(250, 200);
+  const int paintsBefore = paints;
+  const xcb_window_t cover = xcb_generate_id(peer_);
+  const std::uint32_t values[] = {0x00FF00, 1};
+  xcb_create_window(peer_, XCB_COPY_FROM_PARENT, cover, Root(), 200, 150, 150, 150, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(peer_, cover);
+  xcb_flush(peer_);
+  ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(250, 200) == 0x00FF00; }));
+  xcb_destroy_window(peer_, cover);
+  xcb_flush(peer_);
+  EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(250, 200) == face; }));
+  EXPECT_EQ(paints, paintsBefore);
+}
+
+TEST_F(LayerOnX11, WindowManagersMoveAndDesktopSettingsReachTheLayer) {
+  const HWND form = ShownForm("Moved", 100, 80, 300, 200);
+  moves.clear();
+  xcb_configure_notify_event_t moved{};
+  moved.response_type = XCB_CONFIGURE_NOTIFY;
+  moved.event = moved.window = display_->XWindowOf(form);
+  moved.x = 40;
+  moved.y = 30;
+  moved.width = 320;
+  moved.height = 210;
+  xcb_send_event(peer_, 0, moved.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&moved));
+
+  const std::uint32_t area[4] = {0, 30, 1280, 964};
+  xcb_change_property(peer_, XCB_PROP_MODE_REPLACE, Root(), Atom("_NET_WORKAREA"),
+                      XCB_ATOM_CARDINAL, 32, 4, area);
+  const std::string resources = "Xft.dpi:\t120\n";
+  xcb_change_property(peer_, XCB_PROP_MODE_REPLACE, Root(), XCB_ATOM_RESOURCE_MANAGER,
+                      XCB_ATOM_STRING, 8, std::uint32_t(resources.size()), resources.data());
+  xcb_flush(peer_);
+
+  HDC screen = GetDC(nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return GetDeviceCaps(screen, LOGPIXELSY) == 120; }));
+  ReleaseDC(nullptr, screen);
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(work, (RECT{0, 30, 1280, 994}));
+
+  RECT r;
+  GetWindowRect(form, &r);
+  EXPECT_EQ(r, (RECT{40, 30, 360, 240}));
+  std::vector<UINT> order;
+  for (const Delivered& d : moves) order.push_back(d.message);
+  EXPECT_EQ(order, (std::vector<UINT>{WM_MOVE, WM_SIZE}));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ struct Recorded {
   std::vector<HWND> closes;
   std::vector<std::pair<HWND, RECT>> moved;
   std::vector<std::pair<HWND, const Surface*>> surfaces;
+  HWND capture = nullptr;
 };
 
 class RecordingEvents final : public DisplayEvents {
@@ -57,6 +58,7 @@ class RecordingEvents final : public DisplayEvents {
     }
     return nullptr;
   }
+  HWND CaptureWindow() override { return r_.capture; }
 
  private:
   Recorded& r_;
@@ -329,19 +331,19 @@ TEST_P(X11DisplayTest, KeysBecomeVirtualKeysScanCodesAndCharacters) {
   display_->Activate(hwnd);
   ASSERT_TRUE(PumpUntil([&] { return !recorded_.focusIn.empty(); }));
   EXPECT_EQ(recorded_.focusIn.back(), hwnd);
-  ASSERT_EQ(Xdotool("key a shift+a Up Return alt+F4 Delete 1 KP_Enter"), 0);
-  // a, shift, A, Up, Return, alt, F4, Delete, 1, KP_Enter: each down and up.
-  ASSERT_TRUE(PumpUntil([&] { return recorded_.keys.size() >= 20; }));
+  ASSERT_EQ(Xdotool("key a shift+a Up Return alt+F4 Delete 1 KP_Enter shift+Tab"), 0);
+  // a, shift, A, Up, Return, alt, F4, Delete, 1, KP_Enter, shift, Tab: each down and up.
+  ASSERT_TRUE(PumpUntil([&] { return recorded_.keys.size() >= 24; }));
   struct Expected {
     BYTE vk, scan;
     bool extended;
     unsigned char character;
   };
-  const Expected downs[] = {{0x41, 0x1E, false, 'a'},  {0x10, 0x2A, false, 0},
-                            {0x41, 0x1E, false, 'A'},  {0x26, 0x48, true, 0},
-                            {0x0D, 0x1C, false, '\r'}, {0x12, 0x38, false, 0},
-                            {0x73, 0x3E, false, 0},    {0x2E, 0x53, true, 0},
-                            {0x31, 0x02, false, '1'},  {0x0D, 0x1C, true, '\r'}};
+  const Expected downs[] = {
+      {0x41, 0x1E, false, 'a'}, {0x10, 0x2A, false, 0},    {0x41, 0x1E, false, 'A'},
+      {0x26, 0x48, true, 0},    {0x0D, 0x1C, false, '\r'}, {0x12, 0x38, false, 0},
+      {0x73, 0x3E, false, 0},   {0x2E, 0x53, true, 0},     {0x31, 0x02, false, '1'},
+      {0x0D, 0x1C, true, '\r'}, {0x10, 0x2A, false, 0},    {0x09, 0x0F, false, '\t'}};
   std::vector<KeyInput> pressed;
   for (const KeyInput& k : recorded_.keys) {
     if (k.down) pressed.push_back(k);
@@ -463,6 +465,154 @@ TEST_P(X11DisplayTest, WorkAreaAndDpiFollowTheDesktop) {
   EXPECT_EQ(display_->WorkArea(), (RECT{0, 30, 1280, 994}));
   EXPECT_EQ(display_->ScreenSize().cx, 1280);
   EXPECT_EQ(display_->ScreenSize().cy, 1024);
+}
+
+// Another client can grab the pointer only when nobody holds it.
+bool PeerCanGrabThePointer(xcb_connection_t* peer) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(peer)).data->root;
+  xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+      peer,
+      xcb_grab_pointer(peer, 0, root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                       XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      nullptr);
+  const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+  std::free(reply);
+  if (grabbed) xcb_ungrab_pointer(peer, XCB_CURRENT_TIME);
+  xcb_flush(peer);
+  return grabbed;
+}
+
+TEST_P(X11DisplayTest, CaptureGrabsThePointerSoThatClicksOutsideArrive) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  recorded_.capture = hwnd;
+  Pump(50);
+  EXPECT_FALSE(PeerCanGrabThePointer(peer_));
+  ASSERT_EQ(Xdotool("mousemove 900 700 click 1"), 0);
+  ASSERT_TRUE(PumpUntil([&] { return recorded_.buttons.size() == 2; }));
+  EXPECT_EQ(recorded_.moves.back().x, 900);
+  EXPECT_EQ(recorded_.moves.back().y, 700);
+
+  recorded_.capture = nullptr;
+  Pump(50);
+  EXPECT_TRUE(PeerCanGrabThePointer(peer_));
+  ASSERT_EQ(Xdotool("click 1"), 0);
+  Pump(200);
+  EXPECT_EQ(recorded_.buttons.size(), 2u) << "a click outside without capture is not ours";
+}
+
+TEST_P(X11DisplayTest, IconAndOpacityBecomeTheirProperties) {
+  DisplayWindow w;
+  w.hwnd = FakeHandle(1);
+  w.rect = {10, 10, 110, 60};
+  w.icon = Surface(2, 1);
+  w.icon.pixels = {0x123456, 0xABCDEF};
+  w.iconOpaque = {true, false};
+  w.opacity = 128;
+  display_->Create(w);
+  Sync();
+  const xcb_window_t x = display_->XWindowOf(w.hwnd);
+  const std::string icon = Property(peer_, x, Atom(peer_, "_NET_WM_ICON"));
+  ASSERT_EQ(icon.size(), 16u);
+  const auto* words = reinterpret_cast<const std::uint32_t*>(icon.data());
+  EXPECT_EQ(words[0], 2u);
+  EXPECT_EQ(words[1], 1u);
+  EXPECT_EQ(words[2], 0xFF123456u);
+  EXPECT_EQ(words[3], 0u) << "transparent";
+  const std::string opacity = Property(peer_, x, Atom(peer_, "_NET_WM_WINDOW_OPACITY"));
+  ASSERT_EQ(opacity.size(), 4u);
+  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(opacity.data()), 0x80808080u);
+
+  w.icon = Surface();
+  w.iconOpaque.clear();
+  w.opacity = 255;
+  display_->Update(w);
+  Sync();
+  EXPECT_TRUE(Property(peer_, x, Atom(peer_, "_NET_WM_ICON")).empty());
+  EXPECT_TRUE(Property(peer_, x, Atom(peer_, "_NET_WM_WINDOW_OPACITY")).empty());
+}
+
+// The peer plays the window manager: it takes the root's substructure redirect, maps what asks
+// to be mapped and records the requests sent to it.
+class FakeWindowManager {
+ public:
+  explicit FakeWindowManager(xcb_connection_t* c) : c_(c) {
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_change_window_attributes_checked(c, Root(), XCB_CW_EVENT_MASK, &events));
+    running_ = error == nullptr;
+    std::free(error);
+  }
+  bool running() const { return running_; }
+  xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root; }
+
+  // Handles what arrived; the client messages to the root are kept.
+  void Poll() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+      const std::uint8_t type = event->response_type & 0x7f;
+      if (type == XCB_MAP_REQUEST) {
+        xcb_map_window(c_, reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+      } else if (type == XCB_CLIENT_MESSAGE) {
+        messages.push_back(*reinterpret_cast<xcb_client_message_event_t*>(event));
+      }
+      std::free(event);
+    }
+    xcb_flush(c_);
+  }
+  const xcb_client_message_event_t* Find(xcb_atom_t type) const {
+    for (const auto& m : messages) {
+      if (m.type == type) return &m;
+    }
+    return nullptr;
+  }
+
+  std::vector<xcb_client_message_event_t> messages;
+
+ private:
+  xcb_connection_t* c_;
+  bool running_ = false;
+};
+
+TEST_P(X11DisplayTest, MinimiseMaximiseAndActivationGoThroughTheWindowManager) {
+  FakeWindowManager manager(peer_);
+  ASSERT_TRUE(manager.running());
+  DisplayWindow w;
+  w.hwnd = FakeHandle(1);
+  w.rect = {100, 100, 300, 250};
+  display_->Create(w);
+  display_->Show(w.hwnd, true);
+  const xcb_window_t x = display_->XWindowOf(w.hwnd);
+  ASSERT_TRUE(PumpUntil([&] {
+    manager.Poll();
+    return Viewable(x);
+  }));
+  display_->Activate(w.hwnd);
+  w.maximized = true;
+  display_->Update(w);
+  w.maximized = false;
+  w.minimized = true;
+  display_->Update(w);
+  const xcb_atom_t active = Atom(peer_, "_NET_ACTIVE_WINDOW");
+  const xcb_atom_t state = Atom(peer_, "_NET_WM_STATE");
+  const xcb_atom_t change = Atom(peer_, "WM_CHANGE_STATE");
+  ASSERT_TRUE(PumpUntil([&] {
+    manager.Poll();
+    return manager.messages.size() >= 4;
+  }));
+  ASSERT_TRUE(manager.Find(active));
+  EXPECT_EQ(manager.Find(active)->window, x);
+  std::vector<std::uint32_t> states;  // add or remove, for the two maximised states
+  for (const auto& m : manager.messages) {
+    if (m.type != state) continue;
+    EXPECT_EQ(m.window, x);
+    EXPECT_EQ(m.data.data32[1], Atom(peer_, "_NET_WM_STATE_MAXIMIZED_VERT"));
+    EXPECT_EQ(m.data.data32[2], Atom(peer_, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    states.push_back(m.data.data32[0]);
+  }
+  EXPECT_EQ(states, (std::vector<std::uint32_t>{1, 0}));
+  ASSERT_TRUE(manager.Find(change));
+  EXPECT_EQ(manager.Find(change)->window, x);
+  EXPECT_EQ(manager.Find(change)->data.data32[0], 3u) << "IconicState";
+  EXPECT_TRUE(Viewable(x)) << "the window manager iconifies, not we";
 }
 
 TEST_P(X11DisplayTest, CursorImagesAreAcceptedInAnyShape) {
