@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::size_t kFaceNameChars = LF_FACESIZE - 1;
 
-int ScreenPixelsPerInch(HDC screen) {
-  return ::GetDeviceCaps(screen, LOGPIXELSY);
+// The screen's vertical resolution at this moment; sizes convert between points and pixels by it.
+int ScreenPixelsPerInch() {
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  return dpi;
 }
 
 // The one height without a positive counterpart stays as it is rather than overflowing.
@@ -26,10 +30,10 @@ void NotifyChange(TFont& font) {
 }
 
 // Reads the GDI font into the fields and replaces Handle with a faithful copy of it.
-void ReadFont(TFont& font, HFONT source, HDC screen) {
+void ReadFont(TFont& font, HFONT source) {
   LOGFONTA description{};
   ::GetObjectA(source, sizeof(LOGFONTA), &description);
-  const std::int32_t dpi = ScreenPixelsPerInch(screen);
+  const std::int32_t dpi = ScreenPixelsPerInch();
   // Taken as a 32-bit integer: a huge foreign height wraps instead of overflowing.
   const auto product =
       static_cast<std::int32_t>(static_cast<std::int64_t>(description.lfHeight) * -72);
@@ -128,8 +132,7 @@ void SetWindow(TFont& font, HWND window) {
 void Rebuild(TFont& font) {
   if (font.Handle) ::DeleteObject(font.Handle);
   LOGFONTA description{};
-  HDC screen = ::GetDC(nullptr);
-  description.lfHeight = NegatedHeight(::MulDiv(font.Size, ScreenPixelsPerInch(screen), 72));
+  description.lfHeight = NegatedHeight(::MulDiv(font.Size, ScreenPixelsPerInch(), 72));
   description.lfWidth = 0;
   description.lfEscapement = 0;
   description.lfOrientation = 0;
@@ -141,26 +144,21 @@ void Rebuild(TFont& font) {
   const std::size_t length = std::min(font.Name.size(), kFaceNameChars);
   std::memcpy(description.lfFaceName, font.Name.data(), length);
   description.lfFaceName[length] = '\0';
-  ::ReleaseDC(nullptr, screen);
   font.Handle = ::CreateFontIndirectA(&description);
   NotifyChange(font);
 }
 
 void AssignHandle(TFont& font, HFONT source) {
   if (!source) return;
-  HDC screen = ::GetDC(nullptr);
-  ReadFont(font, source, screen);
-  ::ReleaseDC(nullptr, screen);
+  ReadFont(font, source);
   NotifyChange(font);
 }
 
 void Assign(TFont& font, const TFont& source) {
   if (&font == &source) return;
   if (source.Handle) {
-    HDC screen = ::GetDC(nullptr);
-    ReadFont(font, source.Handle, screen);
+    ReadFont(font, source.Handle);
     font.Color = source.Color;
-    ::ReleaseDC(nullptr, screen);
     NotifyChange(font);
     return;
   }
