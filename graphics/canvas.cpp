@@ -109,17 +109,15 @@ void Ellipse(TCanvas& canvas, const RECT& rect) {
 void TextOut(TCanvas& canvas, std::int32_t x, std::int32_t y, const std::string& text,
              std::int32_t backColor) {
   if (!Lock(canvas)) return;
-  const int length = static_cast<int>(text.size());
-  if (backColor == -1) {
+  const bool transparent = backColor == -1;
+  if (transparent) {
     ::SetBkMode(canvas.DC, TRANSPARENT);
-    ::SetTextColor(canvas.DC, canvas.Font.Color);
-    ::TextOutA(canvas.DC, x, y, text.data(), length);
-    ::SetBkMode(canvas.DC, OPAQUE);
   } else {
     ::SetBkColor(canvas.DC, static_cast<COLORREF>(backColor));
-    ::SetTextColor(canvas.DC, canvas.Font.Color);
-    ::TextOutA(canvas.DC, x, y, text.data(), length);
   }
+  ::SetTextColor(canvas.DC, canvas.Font.Color);
+  ::TextOutA(canvas.DC, x, y, text.data(), static_cast<int>(text.size()));
+  if (transparent) ::SetBkMode(canvas.DC, OPAQUE);
   Unlock(canvas);
 }
 
