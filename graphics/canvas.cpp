@@ -5,13 +5,7 @@
 namespace quenkar {
 
 TCanvas::TCanvas(TWindow* owner)
-    : Font(), Pen(PS_SOLID, 0, 1), Brush(BS_SOLID, ::GetSysColor(COLOR_WINDOW), 0) {
-  Owner = owner;
-}
-
-TCanvas::~TCanvas() {
-  Owner = nullptr;
-}
+    : Owner(owner), Pen(PS_SOLID, 0, 1), Brush(BS_SOLID, ::GetSysColor(COLOR_WINDOW), 0) {}
 
 TCanvas& TCanvas::operator=(const TCanvas& source) {
   if (this == &source) return *this;

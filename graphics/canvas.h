@@ -16,12 +16,11 @@ struct TWindow;
 
 struct TCanvas {
   explicit TCanvas(TWindow* owner);
-  ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas& source);
 
-  TWindow* Owner =
-      nullptr;  // the window drawn on; without one, or before it has a window, nothing is drawn
+  // The window drawn on; without one, or before it has a window, nothing is drawn.
+  TWindow* Owner = nullptr;
   HDC DC = nullptr;  // valid only between Lock and Unlock
   HGDIOBJ SavedFont = nullptr;
   HGDIOBJ SavedBrush = nullptr;
