@@ -18,14 +18,9 @@ struct TMainMenu : TMenuContainer {
   HWND Window = nullptr;  // the window whose bar this is
 };
 
-std::int32_t Count(const TMainMenu& menu);
-TMenuItem* Items(const TMainMenu& menu, std::int32_t position);
-void SetItems(TMainMenu& menu, std::int32_t position, TMenuItem* item);
 void Add(TMainMenu& menu, TMenuItem& item);
 void Insert(TMainMenu& menu, std::int32_t position, TMenuItem& item);
 void Remove(TMainMenu& menu, TMenuItem& item);
-std::int32_t IndexOf(const TMainMenu& menu, const TMenuItem& item);
-TMenuItem* FindItem(const TMainMenu& menu, std::int32_t commandId);
 HWND Window(const TMainMenu& menu);
 // Attaches the bar to the window.
 void SetWindow(TMainMenu& menu, HWND window);

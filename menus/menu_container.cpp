@@ -36,25 +36,38 @@ void Renumber(TMenuContainer& menu) {
 
 }  // namespace
 
-std::int32_t IndexOf(const TMenuContainer& menu, const TMenuItem* item) {
-  for (std::int32_t i = 0; i < menu.Count; ++i) {
-    if (menu.Items[static_cast<std::size_t>(i)] == item) return i;
-  }
-  return -1;
+std::int32_t Count(const TMenuContainer& menu) {
+  return menu.Count;
 }
 
-TMenuItem* ItemAt(const TMenuContainer& menu, std::int32_t position) {
+TMenuItem* Items(const TMenuContainer& menu, std::int32_t position) {
   if (position < 0 || position >= menu.Count) return nullptr;
   return menu.Items[static_cast<std::size_t>(position)];
 }
 
-void SetItemAt(TMenuContainer& menu, std::int32_t position, TMenuItem* item) {
+void SetItems(TMenuContainer& menu, std::int32_t position, TMenuItem* item) {
   if (position < 0 || position >= menu.Count) return;
   menu.Items[static_cast<std::size_t>(position)] = item;
 }
 
+std::int32_t IndexOf(const TMenuContainer& menu, const TMenuItem& item) {
+  for (std::int32_t i = 0; i < menu.Count; ++i) {
+    if (menu.Items[static_cast<std::size_t>(i)] == &item) return i;
+  }
+  return -1;
+}
+
+TMenuItem* FindItem(const TMenuContainer& menu, std::int32_t commandId) {
+  for (TMenuItem* item : menu.Items) {
+    if (!item) continue;
+    if (item->CommandId == commandId) return item;
+    if (TMenuItem* found = FindItem(*item, commandId)) return found;
+  }
+  return nullptr;
+}
+
 BOOL AddItem(TMenuContainer& menu, TMenuItem& item, EntryKind kind) {
-  if (IndexOf(menu, &item) != -1) return FALSE;
+  if (IndexOf(menu, item) != -1) return FALSE;
   if (!StoreItem(menu, menu.Count, item)) return FALSE;
   GiveDropDown(item, kind);
   item.Parent = nullptr;
@@ -65,7 +78,7 @@ BOOL AddItem(TMenuContainer& menu, TMenuItem& item, EntryKind kind) {
 }
 
 BOOL InsertItem(TMenuContainer& menu, std::int32_t position, TMenuItem& item, EntryKind kind) {
-  if (IndexOf(menu, &item) != -1) return FALSE;
+  if (IndexOf(menu, item) != -1) return FALSE;
   if (position < 0 || position >= menu.Count) return FALSE;
   if (!StoreItem(menu, position, item)) return FALSE;
   item.Index = position;
@@ -78,21 +91,12 @@ BOOL InsertItem(TMenuContainer& menu, std::int32_t position, TMenuItem& item, En
 }
 
 BOOL RemoveItem(TMenuContainer& menu, TMenuItem& item) {
-  const std::int32_t position = IndexOf(menu, &item);
+  const std::int32_t position = IndexOf(menu, item);
   if (position == -1) return FALSE;
   menu.Items.erase(menu.Items.begin() + position);
   --menu.Count;
   Renumber(menu);
   return TRUE;
-}
-
-TMenuItem* FindItem(const TMenuContainer& menu, std::int32_t commandId) {
-  for (TMenuItem* item : menu.Items) {
-    if (!item) continue;
-    if (item->CommandId == commandId) return item;
-    if (TMenuItem* found = FindItem(*item, commandId)) return found;
-  }
-  return nullptr;
 }
 
 }  // namespace quenkar

@@ -1,4 +1,5 @@
-// The list of top-level items shared by the menu bar and the context menu.
+// The list of top-level items shared by the menu bar and the context menu, with the operations
+// both offer on it.
 #pragma once
 
 #include <cstdint>
@@ -15,15 +16,19 @@ struct TMenuContainer {
   HMENU Handle = nullptr;
 };
 
+std::int32_t Count(const TMenuContainer& menu);
+TMenuItem* Items(const TMenuContainer& menu, std::int32_t position);
+void SetItems(TMenuContainer& menu, std::int32_t position, TMenuItem* item);
+std::int32_t IndexOf(const TMenuContainer& menu, const TMenuItem& item);
+TMenuItem* FindItem(const TMenuContainer& menu, std::int32_t commandId);
+
+// How an added item enters the menu: a menu bar gives it a drop-down, a context menu takes it as
+// it is.
 enum class EntryKind { DropDown, AsIs };
 
-std::int32_t IndexOf(const TMenuContainer& menu, const TMenuItem* item);
-TMenuItem* ItemAt(const TMenuContainer& menu, std::int32_t position);
-void SetItemAt(TMenuContainer& menu, std::int32_t position, TMenuItem* item);
 // Each returns TRUE when the list changed.
 BOOL AddItem(TMenuContainer& menu, TMenuItem& item, EntryKind kind);
 BOOL InsertItem(TMenuContainer& menu, std::int32_t position, TMenuItem& item, EntryKind kind);
 BOOL RemoveItem(TMenuContainer& menu, TMenuItem& item);
-TMenuItem* FindItem(const TMenuContainer& menu, std::int32_t commandId);
 
 }  // namespace quenkar

@@ -18,14 +18,9 @@ struct TPopupMenu : TMenuContainer {
   HWND Window = nullptr;  // owns the menu and receives its commands; written by the form
 };
 
-std::int32_t Count(const TPopupMenu& menu);
-TMenuItem* Items(const TPopupMenu& menu, std::int32_t position);
-void SetItems(TPopupMenu& menu, std::int32_t position, TMenuItem* item);
 void Add(TPopupMenu& menu, TMenuItem& item);
 void Insert(TPopupMenu& menu, std::int32_t position, TMenuItem& item);
 void Remove(TPopupMenu& menu, TMenuItem& item);
-std::int32_t IndexOf(const TPopupMenu& menu, const TMenuItem& item);
-TMenuItem* FindItem(const TPopupMenu& menu, std::int32_t commandId);
 // Shows the menu with its top-left corner at the screen point; returns when it closes.
 void Popup(TPopupMenu& menu, std::int32_t x, std::int32_t y);
 
