@@ -9,13 +9,7 @@ void Redraw(const TMainMenu& menu) {
 
 }  // namespace
 
-TMainMenu::TMainMenu() {
-  Handle = ::CreateMenu();
-}
-
-TMainMenu::~TMainMenu() {
-  if (Handle) ::DestroyMenu(Handle);
-}
+TMainMenu::TMainMenu() : TMenuContainer(::CreateMenu()) {}
 
 void Add(TMainMenu& menu, TMenuItem& item) {
   if (AddItem(menu, item, EntryKind::DropDown)) Redraw(menu);

@@ -11,9 +11,6 @@ namespace quenkar {
 
 struct TMainMenu : TMenuContainer {
   TMainMenu();
-  ~TMainMenu();
-  TMainMenu(const TMainMenu&) = delete;
-  TMainMenu& operator=(const TMainMenu&) = delete;
 
   HWND Window = nullptr;  // the window whose bar this is
 };

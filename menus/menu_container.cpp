@@ -36,6 +36,12 @@ void Renumber(TMenuContainer& menu) {
 
 }  // namespace
 
+TMenuContainer::TMenuContainer(HMENU handle) : Handle(handle) {}
+
+TMenuContainer::~TMenuContainer() {
+  if (Handle) ::DestroyMenu(Handle);
+}
+
 std::int32_t Count(const TMenuContainer& menu) {
   return menu.Count;
 }

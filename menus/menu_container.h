@@ -11,6 +11,12 @@
 namespace quenkar {
 
 struct TMenuContainer {
+  // Takes ownership of the Win32 menu.
+  explicit TMenuContainer(HMENU handle);
+  ~TMenuContainer();
+  TMenuContainer(const TMenuContainer&) = delete;
+  TMenuContainer& operator=(const TMenuContainer&) = delete;
+
   std::int32_t Count = 0;
   std::vector<TMenuItem*> Items;  // not owned
   HMENU Handle = nullptr;

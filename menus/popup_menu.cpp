@@ -2,13 +2,7 @@
 
 namespace quenkar {
 
-TPopupMenu::TPopupMenu() {
-  Handle = ::CreatePopupMenu();
-}
-
-TPopupMenu::~TPopupMenu() {
-  if (Handle) ::DestroyMenu(Handle);
-}
+TPopupMenu::TPopupMenu() : TMenuContainer(::CreatePopupMenu()) {}
 
 void Add(TPopupMenu& menu, TMenuItem& item) {
   AddItem(menu, item, EntryKind::AsIs);

@@ -11,9 +11,6 @@ namespace quenkar {
 
 struct TPopupMenu : TMenuContainer {
   TPopupMenu();
-  ~TPopupMenu();
-  TPopupMenu(const TPopupMenu&) = delete;
-  TPopupMenu& operator=(const TPopupMenu&) = delete;
 
   HWND Window = nullptr;  // owns the menu and receives its commands; written by the form
 };
