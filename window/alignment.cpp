@@ -1,20 +1,15 @@
 #include "window/alignment.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
 #include <vector>
 
+#include "window/class_names.h"
 #include "window/window_properties.h"
 
 namespace quenkar {
 namespace {
 
 bool IsTabControl(const TWindow& window) {
-  std::string name = window.BaseClassName;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name == "systabcontrol32";
+  return SameClassName(window.BaseClassName, "SysTabControl32");
 }
 
 void Place(TWindow& child, std::int32_t left, std::int32_t top, std::int32_t width,

@@ -1,12 +1,9 @@
 #include "window/create_handle.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
 #include "app/application.h"
 #include "dispatch/private_messages.h"
 #include "window/alignment.h"
+#include "window/class_names.h"
 #include "window/tooltips.h"
 #include "window/window_record.h"
 
@@ -18,10 +15,7 @@ constexpr UINT_PTR kMdiClientId = 0xCAC;
 constexpr std::int32_t kFirstControlId = 1001;
 
 bool IsMdiClient(const TWindow& window) {
-  std::string name = window.BaseClassName;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name == "MDICLIENT";
+  return SameClassName(window.BaseClassName, "MDICLIENT");
 }
 
 HWND CreateWindowOf(TWindow& window) {

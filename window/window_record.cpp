@@ -1,8 +1,6 @@
 #include "window/window_record.h"
 
-#include <cctype>
-#include <cstring>
-
+#include "window/class_names.h"
 #include "window/window.h"
 
 namespace quenkar {
@@ -23,15 +21,7 @@ int RecordIndex(HWND window) {
 }  // namespace
 
 BOOL IsFormClassName(const char* name) {
-  const std::size_t length = std::strlen(kFormClassName);
-  if (std::strlen(name) != length) return FALSE;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (std::tolower(static_cast<unsigned char>(name[i])) !=
-        std::tolower(static_cast<unsigned char>(kFormClassName[i]))) {
-      return FALSE;
-    }
-  }
-  return TRUE;
+  return SameClassName(name, kFormClassName) ? TRUE : FALSE;
 }
 
 TWindow* RecordOfWindow(HWND window) {

@@ -11,7 +11,6 @@ struct TForm;
 
 inline constexpr char kFormClassName[] = "TForm";
 
-// Class names compare without regard to case.
 BOOL IsFormClassName(const char* name);
 
 // None for windows of other classes, whose last word holds data of their own (or, without extra
