@@ -18,20 +18,20 @@ bool IsMdiClient(const TWindow& window) {
   return SameClassName(window.BaseClassName, "MDICLIENT");
 }
 
+// An MDI client also gets its child identifier and the description of its children.
 HWND CreateWindowOf(TWindow& window) {
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  CLIENTCREATESTRUCT client{};
+  HMENU childId = nullptr;
+  LPVOID createParam = nullptr;
   if (IsMdiClient(window)) {
-    CLIENTCREATESTRUCT client{};
     client.hWindowMenu = nullptr;
     client.idFirstChild = kMdiFirstChild;
-    return ::CreateWindowExA(window.ExStyle, window.ClassName.c_str(), window.Caption.c_str(),
-                             window.Style, window.Left, window.Top, window.Width, window.Height,
-                             window.ParentHandle, reinterpret_cast<HMENU>(kMdiClientId), instance,
-                             &client);
+    childId = reinterpret_cast<HMENU>(kMdiClientId);
+    createParam = &client;
   }
   return ::CreateWindowExA(window.ExStyle, window.ClassName.c_str(), window.Caption.c_str(),
                            window.Style, window.Left, window.Top, window.Width, window.Height,
-                           window.ParentHandle, nullptr, instance, nullptr);
+                           window.ParentHandle, childId, ::GetModuleHandleA(nullptr), createParam);
 }
 
 }  // namespace
