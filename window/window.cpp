@@ -35,7 +35,7 @@ TWindow::~TWindow() {
   if (BackgroundBrush) ::DeleteObject(BackgroundBrush);
 }
 
-TForm::TForm() : TWindow("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr), Canvas(nullptr) {
+TForm::TForm() : TWindow(kFormClassName, "", "", 0, 0, 0, 0, 0, 0, nullptr), Canvas(nullptr) {
   WindowState = SW_HIDE;
   BorderStyle = 3;
   AlphaBlendValue = 254;
