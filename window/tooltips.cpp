@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "window/window_properties.h"
+
 namespace quenkar {
 namespace {
 
@@ -29,6 +31,37 @@ POINT PositionForMoveWindow(HWND handle, DWORD style, const RECT& rect) {
     if (HWND parent = ::GetParent(handle)) ::ScreenToClient(parent, &corner);
   }
   return corner;
+}
+
+// Every field zero, empty or none, as a new record without the constructor's defaults.
+void ClearFields(TWindow& window) {
+  // The record owns its background brush; clearing the field must not leak it.
+  if (window.BackgroundBrush) ::DeleteObject(window.BackgroundBrush);
+  window.ClassName.clear();
+  window.BaseClassName.clear();
+  window.ExStyle = 0;
+  window.Style = 0;
+  window.Caption.clear();
+  window.Align = 0;
+  window.Left = window.Top = window.Width = window.Height = 0;
+  window.ClientWidth = window.ClientHeight = 0;
+  window.Enabled = 0;
+  window.Visible = 0;
+  window.Handle = nullptr;
+  window.ParentHandle = nullptr;
+  window.Parent = nullptr;
+  window.ChildCount = 0;
+  window.Children.clear();
+  window.MouseBlocked = 0;
+  window.BackgroundBrush = nullptr;
+  window.SiblingIndex = 0;
+  window.ToolInfo = TOOLINFOA{};
+  window.TooltipHandle = nullptr;
+  window.Hint.clear();
+  window.ShowHint = 0;
+  window.MouseTarget = nullptr;
+  window.ID = 0;
+  window.ToolText.clear();
 }
 
 }  // namespace
@@ -79,33 +112,7 @@ void SetShowHint(TWindow& window, BOOL show) {
 }
 
 void AttachHandle(TWindow& window, HWND handle) {
-  // The record owns its background brush; clearing the field must not leak it.
-  if (window.BackgroundBrush) ::DeleteObject(window.BackgroundBrush);
-  window.ClassName.clear();
-  window.BaseClassName.clear();
-  window.ExStyle = 0;
-  window.Style = 0;
-  window.Caption.clear();
-  window.Align = 0;
-  window.Left = window.Top = window.Width = window.Height = 0;
-  window.ClientWidth = window.ClientHeight = 0;
-  window.Enabled = 0;
-  window.Visible = 0;
-  window.Handle = nullptr;
-  window.ParentHandle = nullptr;
-  window.Parent = nullptr;
-  window.ChildCount = 0;
-  window.Children.clear();
-  window.MouseBlocked = 0;
-  window.BackgroundBrush = nullptr;
-  window.SiblingIndex = 0;
-  window.ToolInfo = TOOLINFOA{};
-  window.TooltipHandle = nullptr;
-  window.Hint.clear();
-  window.ShowHint = 0;
-  window.MouseTarget = nullptr;
-  window.ID = 0;
-  window.ToolText.clear();
+  ClearFields(window);
 
   window.Handle = handle;
   if (!handle) return;
@@ -114,11 +121,7 @@ void AttachHandle(TWindow& window, HWND handle) {
   const int classLength = ::GetClassNameA(handle, className, sizeof(className));
   window.ClassName.assign(className, classLength > 0 ? static_cast<std::size_t>(classLength) : 0);
 
-  const int size = ::GetWindowTextLengthA(handle) + 1;
-  std::vector<char> text(static_cast<std::size_t>(size), '\0');
-  const int textLength = ::GetWindowTextA(handle, text.data(), size);
-  window.Caption =
-      Trimmed(std::string(text.data(), textLength > 0 ? static_cast<std::size_t>(textLength) : 0));
+  window.Caption = Trimmed(Caption(window));
 
   window.ExStyle = static_cast<DWORD>(::GetWindowLongA(handle, GWL_EXSTYLE));
   window.Style = static_cast<DWORD>(::GetWindowLongA(handle, GWL_STYLE));
