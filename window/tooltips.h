@@ -1,5 +1,4 @@
-// Every created window's own tooltip control, the hint it shows, and attaching a record to a
-// window that already exists.
+// Every created window's own tooltip control and the hint it shows.
 #pragma once
 
 #include <string>
@@ -14,7 +13,5 @@ std::string Hint(const TWindow& window);
 void SetHint(TWindow& window, const std::string& hint);
 BOOL ShowHint(const TWindow& window);
 void SetShowHint(TWindow& window, BOOL show);
-// Fills the record from an existing window; its messages do not come to the toolkit.
-void AttachHandle(TWindow& window, HWND handle);
 
 }  // namespace quenkar

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/toolkit_test.h"
+#include "window/attach_handle.h"
 #include "window/create_handle.h"
 #include "window/tooltips.h"
 #include "window/window.h"
