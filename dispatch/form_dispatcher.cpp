@@ -83,8 +83,7 @@ void OnShowWindow(TForm& form, TWindowMessage& message) {
     form.WindowState = SW_SHOW;
     if (form.OnShow) form.OnShow(form);
     if (form.AlphaBlend) {
-      ::SetLayeredWindowAttributes(form.Handle, 0, static_cast<BYTE>(form.AlphaBlendValue & 0xFF),
-                                   LWA_ALPHA);
+      ApplyAlphaBlendValue(form);
       ::RedrawWindow(form.Handle, nullptr, nullptr, RDW_UPDATENOW);
     }
   } else {

@@ -116,10 +116,7 @@ void SetAlphaBlend(TForm& form, BOOL alphaBlend) {
   SetExStyle(form, alphaBlend ? (exStyle | WS_EX_LAYERED) : (exStyle & ~DWORD{WS_EX_LAYERED}));
   // A layered window is not drawn until it has its attributes: a shown form gets them now
   // instead of vanishing until it is next shown.
-  if (alphaBlend && form.Handle && ::IsWindowVisible(form.Handle)) {
-    ::SetLayeredWindowAttributes(form.Handle, 0, static_cast<BYTE>(form.AlphaBlendValue & 0xFF),
-                                 LWA_ALPHA);
-  }
+  if (alphaBlend && form.Handle && ::IsWindowVisible(form.Handle)) ApplyAlphaBlendValue(form);
 }
 
 std::int32_t AlphaBlendValue(const TForm& form) {
@@ -128,6 +125,11 @@ std::int32_t AlphaBlendValue(const TForm& form) {
 void SetAlphaBlendValue(TForm& form, std::int32_t value) {
   form.AlphaBlendValue = value;
   if (form.Handle) ::RedrawWindow(form.Handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void ApplyAlphaBlendValue(TForm& form) {
+  ::SetLayeredWindowAttributes(form.Handle, 0, static_cast<BYTE>(form.AlphaBlendValue & 0xFF),
+                               LWA_ALPHA);
 }
 
 void AdjustSystemMenu(TForm& form) {

@@ -37,6 +37,8 @@ void SetAlphaBlend(TForm& form, BOOL alphaBlend);
 std::int32_t AlphaBlendValue(const TForm& form);
 void SetAlphaBlendValue(TForm& form, std::int32_t value);
 
+// Hands the low byte of AlphaBlendValue to the form's layered window as its opacity.
+void ApplyAlphaBlendValue(TForm& form);
 // Trims the system menu of a dialog-frame form and sends the form's big icon.
 void AdjustSystemMenu(TForm& form);
 // WM_CANCELMODE to every descendant of the window, each before its own descendants.
