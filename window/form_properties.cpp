@@ -1,5 +1,7 @@
 #include "window/form_properties.h"
 
+#include <iterator>
+
 #include "window/window_properties.h"
 #include "window/window_record.h"
 
@@ -92,7 +94,7 @@ std::int32_t BorderStyle(const TForm& form) {
 }
 void SetBorderStyle(TForm& form, std::int32_t borderStyle) {
   form.BorderStyle = borderStyle;
-  if (borderStyle >= 0 && borderStyle <= 5) {
+  if (borderStyle >= 0 && borderStyle < std::ssize(kBorderStyles)) {
     SetExStyle(form, kBorderStyles[borderStyle].exStyle);
     SetStyle(form, kBorderStyles[borderStyle].style);
   }
