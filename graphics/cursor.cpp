@@ -4,14 +4,13 @@ namespace quenkar {
 namespace {
 
 void TakeLoadedCursor(TCursor& cursor, HANDLE loaded) {
-  cursor.Handle = static_cast<HCURSOR>(loaded);
-  cursor.Loaded = OwnLoadedCursor(cursor.Handle);
-  const ImageInfo info = ReadImageInfo(cursor.Handle);
+  const auto handle = static_cast<HCURSOR>(loaded);
+  const ImageInfo info = ReadImageInfo(handle);
   cursor.Width = info.Width;
   cursor.Height = info.Height;
   cursor.HotSpotX = info.HotSpotX;
   cursor.HotSpotY = info.HotSpotY;
-  if (cursor.OnChange) cursor.OnChange(cursor);
+  ReplaceHandle(cursor, handle, OwnLoadedCursor(handle));
 }
 
 }  // namespace
@@ -67,16 +66,11 @@ void Load(TCursor& cursor, const std::string& name) {
 }
 
 void SetHandle(TCursor& cursor, HCURSOR handle) {
-  // A handle another object loaded stays alive while this one holds it.
-  cursor.Loaded = ShareLoadedImage(handle);
-  cursor.Handle = handle;
-  if (cursor.OnChange) cursor.OnChange(cursor);
+  ReplaceHandle(cursor, handle, ShareLoadedImage(handle));
 }
 
 void Assign(TCursor& cursor, const TCursor& source) {
-  cursor.Handle = source.Handle;
-  cursor.Loaded = source.Loaded;
-  if (cursor.OnChange) cursor.OnChange(cursor);
+  ReplaceHandle(cursor, source.Handle, source.Loaded);
 }
 
 }  // namespace quenkar

@@ -4,12 +4,11 @@ namespace quenkar {
 namespace {
 
 void TakeLoadedIcon(TIcon& icon, HANDLE loaded) {
-  icon.Handle = static_cast<HICON>(loaded);
-  icon.Loaded = OwnLoadedIcon(icon.Handle);
-  const ImageInfo info = ReadImageInfo(icon.Handle);
+  const auto handle = static_cast<HICON>(loaded);
+  const ImageInfo info = ReadImageInfo(handle);
   icon.Width = info.Width;
   icon.Height = info.Height;
-  if (icon.OnChange) icon.OnChange(icon);
+  ReplaceHandle(icon, handle, OwnLoadedIcon(handle));
 }
 
 }  // namespace
@@ -48,16 +47,11 @@ void Load(TIcon& icon, const std::string& name) {
 }
 
 void SetHandle(TIcon& icon, HICON handle) {
-  // A handle another object loaded stays alive while this one holds it.
-  icon.Loaded = ShareLoadedImage(handle);
-  icon.Handle = handle;
-  if (icon.OnChange) icon.OnChange(icon);
+  ReplaceHandle(icon, handle, ShareLoadedImage(handle));
 }
 
 void Assign(TIcon& icon, const TIcon& source) {
-  icon.Handle = source.Handle;
-  icon.Loaded = source.Loaded;
-  if (icon.OnChange) icon.OnChange(icon);
+  ReplaceHandle(icon, source.Handle, source.Loaded);
 }
 
 }  // namespace quenkar

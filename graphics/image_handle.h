@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/win32.h"
 
@@ -18,6 +19,15 @@ LoadedImage OwnLoadedCursor(HCURSOR cursor);
 // The ownership of a handle some toolkit object loaded and still holds, so that an object handed
 // that handle keeps it alive too; none for system images and handles from outside.
 LoadedImage ShareLoadedImage(HANDLE image);
+
+// An icon or a cursor object takes a new handle with its share of the ownership; its listener
+// hears of every load, SetHandle and Assign.
+template <typename Image, typename Handle>
+void ReplaceHandle(Image& image, Handle handle, LoadedImage loaded) {
+  image.Loaded = std::move(loaded);
+  image.Handle = handle;
+  if (image.OnChange) image.OnChange(image);
+}
 
 struct ImageInfo {
   std::int32_t Width = 0;
