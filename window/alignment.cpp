@@ -82,8 +82,6 @@ void Realign(TWindow& parent) {
   RECT tabRect{};
   if (tab) ::SendMessageA(parent.Handle, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tabRect));
 
-  std::int32_t leftEdge = tab ? 4 : 0;
-  std::int32_t rightEdge = tab ? ClientWidth(parent) - 6 : ClientWidth(parent);
   std::int32_t topEdge = tab ? tabRect.bottom + 2 : 0;
 
   for (TWindow* child : groups[kAlignTop]) {
@@ -99,14 +97,14 @@ void Realign(TWindow& parent) {
     Place(*child, 0, bottomEdge, ClientWidth(parent), child->Height);
   }
 
-  leftEdge = tab ? 4 : 0;
+  std::int32_t leftEdge = tab ? 4 : 0;
   for (TWindow* child : groups[kAlignLeft]) {
     if (!Visible(*child)) continue;
     leftEdge += child->Width;
     Place(*child, leftEdge - child->Width, topEdge, child->Width, bottomEdge - topEdge);
   }
 
-  rightEdge = tab ? ClientWidth(parent) - 6 : ClientWidth(parent);
+  std::int32_t rightEdge = tab ? ClientWidth(parent) - 6 : ClientWidth(parent);
   for (auto it = groups[kAlignRight].rbegin(); it != groups[kAlignRight].rend(); ++it) {
     TWindow& child = **it;
     if (!Visible(child)) continue;
