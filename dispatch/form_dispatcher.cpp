@@ -109,12 +109,11 @@ void OnDestroy(TForm&, TWindowMessage& message) {
 void OnPaint(TForm& form, TWindowMessage& message) {
   PAINTSTRUCT paint{};
   HDC dc = ::BeginPaint(form.Handle, &paint);
-  LOGBRUSH background{};
-  ::GetObjectA(form.BackgroundBrush, sizeof(LOGBRUSH), &background);
+  const COLORREF background = Color(form);
   HGDIOBJ savedFont = ::SelectObject(dc, form.Font.Handle);
   HGDIOBJ savedBrush = ::SelectObject(dc, form.BackgroundBrush);
   ::SetTextColor(dc, form.Font.Color);
-  ::SetBkColor(dc, background.lbColor);
+  ::SetBkColor(dc, background);
   ::SetBkMode(dc, OPAQUE);
   if (form.OnPaint) form.OnPaint(form, dc);
   ::SelectObject(dc, savedFont);
