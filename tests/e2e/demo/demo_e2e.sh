@@ -59,6 +59,16 @@ form_unchanged() {
   same_image "$SHOTS/form.png" "$SHOTS/now.png"
 }
 
+# Asleep in the kernel's poll (on the X connection): an idle program that polls in a loop would
+# be caught running or in a poll that returns at once.
+asleep_in_poll() {
+  local state wchan call
+  state=$(awk '{print $3}' "/proc/$PROGRAM_PID/stat")
+  wchan=$(cat "/proc/$PROGRAM_PID/wchan" 2>/dev/null || true)
+  call=$(cut -d' ' -f1 "/proc/$PROGRAM_PID/syscall" 2>/dev/null || true)
+  [ "$state" = S ] && { [[ $wchan == *poll* ]] || [ "$call" = 7 ] || [ "$call" = 271 ]; }
+}
+
 click() {
   xdotool mousemove "$1" "$2" click 1
 }
@@ -105,6 +115,10 @@ case $scenario in
     want_x=$((wx + (ww - 370) / 2)) want_y=$((wy + (wh - 250) / 2))
     [ "$FORM_X" = "$want_x" ] && [ "$FORM_Y" = "$want_y" ] ||
       fail "the form is at ($FORM_X, $FORM_Y), not centred at ($want_x, $want_y)"
+    for _ in 1 2 3 4 5; do
+      asleep_in_poll || fail "the idle demo is not asleep waiting for the X server"
+      sleep 0.1
+    done
     ;;
   close)
     click_close_box
