@@ -16,6 +16,7 @@
 #include "platform/display/open_display.h"
 #include "platform/display/x11/x11_display.h"
 #include "platform/display/x11/x11_screen_info.h"
+#include "tests/e2e/x11_display/cursor_image.h"
 #include "tests/e2e/x11_display/xvfb_server.h"
 
 namespace quenkar::layer::x11 {
@@ -613,6 +614,29 @@ TEST_P(X11DisplayTest, MinimiseMaximiseAndActivationGoThroughTheWindowManager) {
   EXPECT_EQ(manager.Find(change)->window, x);
   EXPECT_EQ(manager.Find(change)->data.data32[0], 3u) << "IconicState";
   EXPECT_TRUE(Viewable(x)) << "the window manager iconifies, not we";
+}
+
+TEST_P(X11DisplayTest, TheCursorImageIsWhatThePointerShows) {
+  Open(1, {100, 100, 300, 250});
+  ASSERT_EQ(Xdotool("mousemove 150 150"), 0);
+  Surface shape(3, 2);
+  shape.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x123456};
+  display_->SetCursorImage(shape, {true, true, true, false, true, true}, {1, 1});
+  Sync();
+  auto image = e2e::ReadCursorImage(peer_);
+  if (!image) GTEST_SKIP() << "the server offers no XFIXES";
+  EXPECT_EQ(image->width, 3);
+  EXPECT_EQ(image->height, 2);
+  EXPECT_EQ(image->hotX, 1);
+  EXPECT_EQ(image->hotY, 1);
+  EXPECT_EQ(image->argb, (std::vector<std::uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0,
+                                                     0xFF000000, 0xFF123456}));
+
+  display_->SetCursorImage(Surface(), {}, {0, 0});  // SetCursor(NULL): no pointer to see
+  Sync();
+  image = e2e::ReadCursorImage(peer_);
+  ASSERT_TRUE(image);
+  for (const std::uint32_t pixel : image->argb) EXPECT_EQ(pixel >> 24, 0u);
 }
 
 TEST_P(X11DisplayTest, CursorImagesAreAcceptedInAnyShape) {
