@@ -331,18 +331,17 @@ void X11Display::HandleExpose(const xcb_expose_event_t& event) {
   presenter_.Put(window->id, SizeOf(window->configured), *surface, area, window->shared);
 }
 
-// Only moves and resizes made by someone else reach the layer: without a window manager the
-// notifications echo our own requests; with one, a synthetic notification carries the root
-// position and a real one inside the manager's frame carries only the size.
+// Only moves and resizes made by someone else reach the layer; the echoes of our own requests
+// are recognised. A synthetic notification, and a real one while the window sits in the root (no
+// window manager, or one that does not reparent), carry the root position; a real one inside a
+// manager's frame carries only the size.
 void X11Display::HandleConfigure(const xcb_configure_notify_event_t& event) {
   XWindow* window = FindX(event.window);
   if (!window || window->state.minimized) return;
   const bool synthetic = (event.response_type & 0x80) != 0;
   RECT now;
-  if (synthetic) {
+  if (synthetic || window->parent == connection_->root()) {
     now = {event.x, event.y, event.x + event.width, event.y + event.height};
-  } else if (window->parent == connection_->root()) {
-    return;
   } else {
     now = {window->configured.left, window->configured.top, window->configured.left + event.width,
            window->configured.top + event.height};

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real demo on a private Xvfb, as a user would: demo_e2e.sh DEMO SCENARIO [openbox]
-# Scenarios: start, close, keyboard, altf4, covered, lost.
+# Scenarios: start, close, keyboard, altf4, covered, moved, lost.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
@@ -163,6 +163,19 @@ case $scenario in
     kill "$cover"
     wait_for 5 window_gone cover || fail "the covering window did not go away"
     wait_for 5 form_unchanged || fail "the form is not painted again after being covered"
+    ;;
+  moved)
+    # Another program (or the window manager, for it) moves the form; the layer follows, so the
+    # form is painted and answers clicks at its new place.
+    xdotool windowmove "$FORM" 100 120
+    wait_for 5 sh -c "xwininfo -id $FORM | grep -q 'Absolute upper-left X: *100\$'" ||
+      fail "the form did not move"
+    FORM_X=100 FORM_Y=120 CLIENT_X=104 CLIENT_Y=162
+    wait_for 10 bands_painted || fail "the bands are not painted at the form's new place"
+    click_close_box
+    find_box
+    xdotool key Return
+    expect_exit_status_1 "a move, the close box, Enter"
     ;;
   lost)
     kill "$XVFB_PID"

@@ -422,13 +422,25 @@ TEST_P(X11DisplayTest, WindowManagerRequestsReachTheLayer) {
   ASSERT_TRUE(PumpUntil([&] { return !recorded_.moved.empty(); }));
   EXPECT_EQ(recorded_.closes, std::vector<HWND>{hwnd});
   EXPECT_EQ(recorded_.moved[0].second, (RECT{40, 30, 240, 180}));
-  // The layer's own moves are not reported back.
+  // The layer's own moves are not reported back, however many are on their way.
   DisplayWindow state;
   state.hwnd = hwnd;
-  state.rect = {400, 300, 500, 400};
-  display_->Update(state);
+  for (int i = 0; i < 10; ++i) {
+    state.rect = {400 + i, 300, 500 + i, 400};
+    display_->Update(state);
+  }
   Pump(100);
   EXPECT_EQ(recorded_.moved.size(), 1u);
+
+  // A window manager that does not reparent, or another program, moves the window itself.
+  const std::uint32_t place[] = {20, 25, 150, 120};
+  xcb_configure_window(peer_, w,
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                           XCB_CONFIG_WINDOW_HEIGHT,
+                       place);
+  xcb_flush(peer_);
+  ASSERT_TRUE(PumpUntil([&] { return recorded_.moved.size() == 2; }));
+  EXPECT_EQ(recorded_.moved[1].second, (RECT{20, 25, 170, 145}));
 }
 
 TEST_P(X11DisplayTest, MinimisedWithoutWindowManagerIsUnmappedAndRestoredInPlace) {
