@@ -64,12 +64,7 @@ std::int32_t IndexOf(const TMenuContainer& menu, const TMenuItem& item) {
 }
 
 TMenuItem* FindItem(const TMenuContainer& menu, std::int32_t commandId) {
-  for (TMenuItem* item : menu.Items) {
-    if (!item) continue;
-    if (item->CommandId == commandId) return item;
-    if (TMenuItem* found = FindItem(*item, commandId)) return found;
-  }
-  return nullptr;
+  return FindItemAmong(menu.Items, commandId);
 }
 
 BOOL AddItem(TMenuContainer& menu, TMenuItem& item, EntryKind kind) {

@@ -32,13 +32,17 @@ std::int32_t IndexOf(const TMenuItem& item, const TMenuItem* child) {
   return -1;
 }
 
-TMenuItem* FindItem(const TMenuItem& item, std::int32_t commandId) {
-  for (TMenuItem* child : item.Items) {
-    if (!child) continue;
-    if (child->CommandId == commandId) return child;
-    if (TMenuItem* found = FindItem(*child, commandId)) return found;
+TMenuItem* FindItemAmong(const std::vector<TMenuItem*>& items, std::int32_t commandId) {
+  for (TMenuItem* item : items) {
+    if (!item) continue;
+    if (item->CommandId == commandId) return item;
+    if (TMenuItem* found = FindItemAmong(item->Items, commandId)) return found;
   }
   return nullptr;
+}
+
+TMenuItem* FindItem(const TMenuItem& item, std::int32_t commandId) {
+  return FindItemAmong(item.Items, commandId);
 }
 
 }  // namespace quenkar

@@ -36,7 +36,10 @@ struct TMenuItem {
 MENUITEMINFOA FillMenuItemInfo(TMenuItem& item);
 
 std::int32_t IndexOf(const TMenuItem& item, const TMenuItem* child);
-// Depth first in menu order; the item itself is not tested.
+// The first of the items, or of their descendants, with that command identifier: depth first in
+// menu order, each item tested before its own descendants.
+TMenuItem* FindItemAmong(const std::vector<TMenuItem*>& items, std::int32_t commandId);
+// Among the item's descendants; the item itself is not tested.
 TMenuItem* FindItem(const TMenuItem& item, std::int32_t commandId);
 
 }  // namespace quenkar
