@@ -89,9 +89,10 @@ class LayerOnX11 : public ::testing::Test {
     if (peer_) xcb_disconnect(peer_);
   }
 
-  // Runs a message loop, as a program would, until `done` holds or three seconds pass.
+  // Runs a message loop, as a program would, until `done` holds or ten seconds pass (a loaded
+  // machine is slow to start xdotool).
   bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       MSG msg;
@@ -103,6 +104,12 @@ class LayerOnX11 : public ::testing::Test {
       display_->WaitForEvents(20);
     }
     return true;
+  }
+
+  // Runs the message loop for a while: what is on its way arrives, every paint is done.
+  void PumpFor(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    PumpUntil([&] { return std::chrono::steady_clock::now() > end; });
   }
 
   bool Got(UINT message) {
@@ -334,7 +341,7 @@ TEST_F(LayerOnX11, DraggingTheCaptionMovesTheForm) {
 TEST_F(LayerOnX11, CaptureTakesClicksOutsideAllOfOurWindows) {
   const HWND form = ShownForm("Capture", 100, 80, 300, 200);
   SetCapture(form);
-  PumpUntil([] { return false; });  // not long: the grab is made at the first wait
+  PumpFor(100);  // the grab is made at the first wait
   ASSERT_EQ(Xdotool("mousemove 900 700 click 1"), 0);
   ASSERT_TRUE(PumpUntil([&] { return Got(WM_LBUTTONUP); }));
   POINT origin{0, 0};
@@ -384,7 +391,7 @@ TEST_F(LayerOnX11, FocusFromOutsideActivatesAndAnExposureNeedsNoPaint) {
   xcb_flush(peer_);
   EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == first; }));
 
-  PumpUntil([] { return false; });  // every paint of the activation done
+  PumpFor(200);  // every paint of the activation done
   const std::uint32_t face = ScreenPixel(250, 200);
   const int paintsBefore = paints;
   const xcb_window_t cover = xcb_generate_id(peer_);
@@ -435,6 +442,25 @@ TEST_F(LayerOnX11, WindowManagersMoveAndDesktopSettingsReachTheLayer) {
   std::vector<UINT> order;
   for (const Delivered& d : moves) order.push_back(d.message);
   EXPECT_EQ(order, (std::vector<UINT>{WM_MOVE, WM_SIZE}));
+}
+
+TEST_F(LayerOnX11, GetMessageWakesForInputAndForTheNextTimer) {
+  const HWND form = ShownForm("Wait", 100, 80, 300, 200);
+  PumpFor(200);
+  SetTimer(form, 1, 60000, nullptr);
+  XdotoolInBackground("sleep 0.2 mousemove 200 150");
+  MSG msg;
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, UINT(WM_MOUSEMOVE)) << "the far timer does not keep input waiting";
+  KillTimer(form, 1);
+
+  SetTimer(form, 2, 50, nullptr);  // nothing comes from the X server now: the timer must wake
+  do {
+    ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+    DispatchMessageA(&msg);
+  } while (msg.message != WM_TIMER);
+  EXPECT_EQ(msg.wParam, WPARAM(2));
+  KillTimer(form, 2);
 }
 
 }  // namespace
