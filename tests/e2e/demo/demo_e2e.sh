@@ -123,6 +123,9 @@ case $scenario in
   close)
     click_close_box
     find_box
+    owner=$(xprop -id "$BOX" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+    [ -n "$owner" ] && [ "$((owner))" = "$FORM" ] ||
+      fail "the message box is not transient for the form (WM_TRANSIENT_FOR: ${owner:-none})"
     click "$NO_X" "$BUTTON_Y"
     expect_form_kept "No"
     click_close_box

@@ -444,6 +444,28 @@ TEST_F(LayerOnX11, WindowManagersMoveAndDesktopSettingsReachTheLayer) {
   EXPECT_EQ(order, (std::vector<UINT>{WM_MOVE, WM_SIZE}));
 }
 
+// A tooltip or a menu is the layer's own popup: the window manager must not frame or place it.
+TEST_F(LayerOnX11, CaptionlessPopupsBypassTheWindowManagerAndCaptionedOnesDoNot) {
+  const HWND form = ShownForm("Owner", 100, 80, 300, 200);
+  const HWND tip = CreateWindowExA(WS_EX_TOOLWINDOW, "LayerOnX11", "", WS_POPUP | WS_BORDER, 120,
+                                   300, 80, 20, form, nullptr, nullptr, nullptr);
+  const HWND dialog = CreateWindowExA(0, "LayerOnX11", "Dialog", WS_POPUP | WS_CAPTION, 150, 150,
+                                      120, 80, form, nullptr, nullptr, nullptr);
+  ShowWindow(tip, SW_SHOWNOACTIVATE);
+  ShowWindow(dialog, SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return Viewable(tip) && Viewable(dialog); }));
+  const auto overrideRedirect = [&](HWND hwnd) {
+    auto* a = xcb_get_window_attributes_reply(
+        peer_, xcb_get_window_attributes(peer_, display_->XWindowOf(hwnd)), nullptr);
+    const bool value = a && a->override_redirect;
+    std::free(a);
+    return value;
+  };
+  EXPECT_TRUE(overrideRedirect(tip));
+  EXPECT_FALSE(overrideRedirect(dialog));
+  EXPECT_EQ(Name(dialog), "Dialog");
+}
+
 TEST_F(LayerOnX11, GetMessageWakesForInputAndForTheNextTimer) {
   const HWND form = ShownForm("Wait", 100, 80, 300, 200);
   PumpFor(200);
