@@ -35,6 +35,8 @@ class DisplayEvents {
   virtual void FocusOut() = 0;
   // The window manager's close button or menu.
   virtual void CloseRequested(HWND hwnd) = 0;
+  // The window manager iconified the window (its task bar, a shortcut) or restored it.
+  virtual void Iconified(HWND hwnd, bool iconic) = 0;
   // The window manager moved or resized the window to `rect` (screen coordinates).
   virtual void Moved(HWND hwnd, const RECT& rect) = 0;
   // The pixels of a top-level window, to answer exposures without repainting; null if none.

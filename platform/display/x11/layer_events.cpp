@@ -59,6 +59,12 @@ void LayerEvents::CloseRequested(HWND hwnd) {
   PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+// The system commands of the layer's own minimise box and of restoring from the task bar.
+void LayerEvents::Iconified(HWND hwnd, bool iconic) {
+  if (FindWindowObject(hwnd))
+    PostMessageA(hwnd, WM_SYSCOMMAND, iconic ? SC_MINIMIZE : SC_RESTORE, 0);
+}
+
 void LayerEvents::KeyReleasedElsewhere(BYTE virtualKey) {
   ForgetKeyPress(virtualKey);
 }

@@ -16,6 +16,7 @@ class LayerEvents final : public DisplayEvents {
   void FocusIn(HWND hwnd) override;
   void FocusOut() override;
   void CloseRequested(HWND hwnd) override;
+  void Iconified(HWND hwnd, bool iconic) override;
   void Moved(HWND hwnd, const RECT& rect) override;
   const Surface* SurfaceOf(HWND hwnd) override;
   HWND CaptureWindow() override;

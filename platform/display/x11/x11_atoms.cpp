@@ -18,6 +18,7 @@ constexpr std::pair<const char*, xcb_atom_t Atoms::*> kAtomNames[] = {
     QUENKAR_ATOM(WM_PROTOCOLS),
     QUENKAR_ATOM(WM_DELETE_WINDOW),
     QUENKAR_ATOM(WM_CHANGE_STATE),
+    QUENKAR_ATOM(WM_STATE),
     QUENKAR_ATOM(UTF8_STRING),
     QUENKAR_ATOM(_MOTIF_WM_HINTS),
     QUENKAR_ATOM(_NET_WM_NAME),

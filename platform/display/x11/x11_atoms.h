@@ -9,6 +9,7 @@ struct Atoms {
   xcb_atom_t WM_PROTOCOLS = XCB_NONE;
   xcb_atom_t WM_DELETE_WINDOW = XCB_NONE;
   xcb_atom_t WM_CHANGE_STATE = XCB_NONE;
+  xcb_atom_t WM_STATE = XCB_NONE;
   xcb_atom_t UTF8_STRING = XCB_NONE;
   xcb_atom_t _MOTIF_WM_HINTS = XCB_NONE;
   xcb_atom_t _NET_WM_NAME = XCB_NONE;

@@ -15,7 +15,8 @@ namespace {
 constexpr std::uint32_t kWindowEvents =
     XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE |
     XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
-    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_KEYMAP_STATE;
+    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_KEYMAP_STATE |
+    XCB_EVENT_MASK_PROPERTY_CHANGE;
 constexpr int kWheelNotch = 120;
 constexpr std::size_t kMaxEchoes = 16;
 
@@ -124,6 +125,7 @@ void X11Display::Show(HWND hwnd, bool visible) {
   XWindow* window = Find(hwnd);
   if (!window || window->visible == visible) return;
   window->visible = visible;
+  ConfigurePending(*window);
   ApplyMapping(*window, window->state.minimized);
   connection_->Flush();
 }
@@ -144,8 +146,17 @@ void X11Display::ApplyMapping(XWindow& window, bool wasMinimized) {
     if (grab_ == window.id) grab_ = XCB_NONE;  // the server ends a grab whose window goes
   } else if (wantMapped && wasMinimized && !minimized) {
     xcb_map_window(c, window.id);  // mapping an iconic window restores it (ICCCM 4.1.4)
+    Await(window, kNormalState);
   }
-  if (wantMapped && minimized && !wasMinimized) RequestIconic(*connection_, window.id);
+  if (wantMapped && minimized && !wasMinimized) {
+    RequestIconic(*connection_, window.id);
+    Await(window, kIconicState);
+  }
+}
+
+// Until the window manager has done what we asked, its state says where it was before.
+void X11Display::Await(XWindow& window, std::uint32_t state) {
+  window.awaitedState = window.wmState == state ? 0 : state;
 }
 
 void X11Display::Configure(XWindow& window, const RECT& rect) {
@@ -163,19 +174,30 @@ void X11Display::Configure(XWindow& window, const RECT& rect) {
                        values);
 }
 
+// A layer call may move a window in several steps (position, then size); the server, and a
+// window manager that remembers what it was asked, see only where it ends up.
+void X11Display::ConfigurePending(XWindow& window) {
+  if (!window.configurePending) return;
+  window.configurePending = false;
+  if (!window.state.minimized) Configure(window, window.state.rect);
+}
+
 void X11Display::Update(const DisplayWindow& state) {
   XWindow* window = Find(state.hwnd);
   if (!window) return;
   const DisplayWindow previous = std::move(window->state);
   window->state = state;
-  if (!state.minimized) Configure(*window, state.rect);
+  window->configurePending = true;
   if (!state.popup) {
     SetWindowProperties(*connection_, window->id, state, XWindowOf(state.owner));
     if (state.maximized != previous.maximized && connection_->HasWindowManager()) {
       RequestMaximized(*connection_, window->id, state.maximized);
     }
   }
-  if (state.minimized != previous.minimized) ApplyMapping(*window, previous.minimized);
+  if (state.minimized != previous.minimized) {
+    ConfigurePending(*window);
+    ApplyMapping(*window, previous.minimized);
+  }
   connection_->Flush();
 }
 
@@ -203,6 +225,7 @@ void X11Display::Activate(HWND hwnd) {
 void X11Display::Present(HWND hwnd, const Surface& surface, const RECT& damage) {
   XWindow* window = Find(hwnd);
   if (!window || !window->mapped) return;  // exposure asks for the pixels once mapped
+  ConfigurePending(*window);
   presenter_.Put(window->id, SizeOf(window->configured), surface, damage, window->shared);
   connection_->Flush();
 }
@@ -219,6 +242,7 @@ void X11Display::SetCursorImage(const Surface& image, const std::vector<bool>& o
 }
 
 bool X11Display::WaitForEvents(int timeoutMs) {
+  for (auto& [hwnd, window] : windows_) ConfigurePending(window);
   FollowCapture();
   connection_->Flush();
   if (!DrainEvents()) {
@@ -313,7 +337,7 @@ void X11Display::Handle(const xcb_generic_event_t& event) {
       HandleClientMessage(reinterpret_cast<const xcb_client_message_event_t&>(event));
       break;
     case XCB_PROPERTY_NOTIFY:
-      HandleRootProperty(reinterpret_cast<const xcb_property_notify_event_t&>(event));
+      HandleProperty(reinterpret_cast<const xcb_property_notify_event_t&>(event));
       break;
     default:
       break;
@@ -436,8 +460,30 @@ void X11Display::ReportFocus() {
   }
 }
 
+void X11Display::HandleProperty(const xcb_property_notify_event_t& event) {
+  if (event.window == connection_->root()) {
+    HandleRootProperty(event);
+  } else if (event.atom == connection_->atoms().WM_STATE) {
+    if (XWindow* window = FindX(event.window)) HandleWmState(*window);
+  }
+}
+
+// The window manager iconified or restored the window on its own (the user asked it): the layer
+// minimises or restores it as its own caption buttons would.
+void X11Display::HandleWmState(XWindow& window) {
+  window.wmState = ReadWmState(*connection_, window.id);
+  if (window.awaitedState != 0) {
+    if (window.wmState == window.awaitedState) window.awaitedState = 0;
+    return;
+  }
+  if (window.wmState == kIconicState && !window.state.minimized) {
+    events_->Iconified(window.state.hwnd, true);
+  } else if (window.wmState == kNormalState && window.state.minimized) {
+    events_->Iconified(window.state.hwnd, false);
+  }
+}
+
 void X11Display::HandleRootProperty(const xcb_property_notify_event_t& event) {
-  if (event.window != connection_->root()) return;
   const Atoms& atoms = connection_->atoms();
   if (event.atom == atoms._NET_WORKAREA || event.atom == atoms._NET_CURRENT_DESKTOP) {
     workArea_ = ReadWorkArea(*connection_);

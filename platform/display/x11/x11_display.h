@@ -54,14 +54,18 @@ class X11Display final : public Display {
     bool visible = false;  // what the layer wants
     bool mapped = false;   // what we asked of the server
     xcb_window_t parent = XCB_NONE;
-    RECT configured{};        // the last rectangle we asked for or accepted
-    std::deque<RECT> echoes;  // recent requests whose notifications may still arrive
+    RECT configured{};              // the last rectangle we asked for or accepted
+    bool configurePending = false;  // the layer's rectangle changed since
+    std::deque<RECT> echoes;        // recent requests whose notifications may still arrive
     std::unique_ptr<SharedImage> shared;
+    std::uint32_t wmState = 0;       // WM_STATE as last read
+    std::uint32_t awaitedState = 0;  // the WM_STATE our last request leads to, until it comes
   };
 
   XWindow* Find(HWND hwnd);
   XWindow* FindX(xcb_window_t id);
   void Configure(XWindow& window, const RECT& rect);
+  void ConfigurePending(XWindow& window);
   void ApplyMapping(XWindow& window, bool wasMinimized);
 
   bool DrainEvents();
@@ -73,7 +77,10 @@ class X11Display final : public Display {
   void HandleKeymap(const xcb_keymap_notify_event_t& event);
   void HandleFocus(const xcb_focus_in_event_t& event, bool in);
   void ReportFocus();
+  void HandleProperty(const xcb_property_notify_event_t& event);
   void HandleRootProperty(const xcb_property_notify_event_t& event);
+  void HandleWmState(XWindow& window);
+  void Await(XWindow& window, std::uint32_t state);
   void MovePointer(POINT screen);
   void FollowCapture();
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@ constexpr std::uint32_t kWmHintsInput = 1;
 constexpr std::uint32_t kSizeUserPosition = 1, kSizeUserSize = 2, kSizeProgramPosition = 4,
                         kSizeProgramSize = 8;
 constexpr std::uint32_t kMotifHintsDecorations = 2;
-constexpr std::uint32_t kIconicState = 3;
 constexpr std::uint32_t kNetWmStateRemove = 0, kNetWmStateAdd = 1;
 constexpr std::uint32_t kSourceApplication = 1;
 
@@ -146,6 +146,18 @@ void RequestMaximized(const Connection& c, xcb_window_t window, bool maximized) 
 void RequestActive(const Connection& c, xcb_window_t window) {
   SendToRoot(c, window, c.atoms()._NET_ACTIVE_WINDOW,
              {kSourceApplication, XCB_CURRENT_TIME, XCB_NONE, 0, 0});
+}
+
+std::uint32_t ReadWmState(const Connection& c, xcb_window_t window) {
+  const xcb_atom_t atom = c.atoms().WM_STATE;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c.get(), xcb_get_property(c.get(), 0, window, atom, atom, 0, 1), nullptr);
+  std::uint32_t state = 0;
+  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+    std::memcpy(&state, xcb_get_property_value(reply), 4);
+  }
+  std::free(reply);
+  return state;
 }
 
 }  // namespace quenkar::layer::x11

@@ -22,4 +22,9 @@ void RequestMaximized(const Connection& connection, xcb_window_t window, bool ma
 // Asks a running window manager to activate `window` (EWMH _NET_ACTIVE_WINDOW).
 void RequestActive(const Connection& connection, xcb_window_t window);
 
+// The state a window manager gives `window` (ICCCM WM_STATE): kNormalState, kIconicState, or 0
+// for none (withdrawn, or no window manager).
+constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
+std::uint32_t ReadWmState(const Connection& connection, xcb_window_t window);
+
 }  // namespace quenkar::layer::x11

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real demo on a private Xvfb, as a user would: demo_e2e.sh DEMO SCENARIO [openbox]
-# Scenarios: start, close, keyboard, altf4, covered, moved, lost.
+# Scenarios: start, close, keyboard, altf4, covered, moved, minimised, lost.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
@@ -179,6 +179,18 @@ case $scenario in
     find_box
     xdotool key Return
     expect_exit_status_1 "a move, the close box, Enter"
+    ;;
+  minimised)
+    # The layer's minimise box iconifies the form; restored (by the window manager's task bar,
+    # for one), it is the whole form again.
+    click $((FORM_X + 370 - 46)) $((FORM_Y + 13))
+    wait_for 5 window_gone "$TITLE" || fail "the form is still shown after its minimise box"
+    if [ "$manager" = openbox ]; then
+      xprop -id "$FORM" WM_STATE | grep -q Iconic || fail "the form is not iconified"
+      xdotool windowactivate "$FORM"
+      wait_for 10 bands_painted || fail "the restored form is not painted whole"
+      wait_for 5 form_unchanged || fail "the restored form differs from the form before"
+    fi
     ;;
   lost)
     kill "$XVFB_PID"

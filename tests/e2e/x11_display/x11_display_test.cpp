@@ -34,6 +34,7 @@ struct Recorded {
   std::vector<HWND> focusIn;
   int focusOut = 0;
   std::vector<HWND> closes;
+  std::vector<std::pair<HWND, bool>> iconified;
   std::vector<std::pair<HWND, RECT>> moved;
   std::vector<std::pair<HWND, const Surface*>> surfaces;
   HWND capture = nullptr;
@@ -52,6 +53,7 @@ class RecordingEvents final : public DisplayEvents {
   void FocusIn(HWND hwnd) override { r_.focusIn.push_back(hwnd); }
   void FocusOut() override { ++r_.focusOut; }
   void CloseRequested(HWND hwnd) override { r_.closes.push_back(hwnd); }
+  void Iconified(HWND hwnd, bool iconic) override { r_.iconified.push_back({hwnd, iconic}); }
   void Moved(HWND hwnd, const RECT& rect) override { r_.moved.push_back({hwnd, rect}); }
   const Surface* SurfaceOf(HWND hwnd) override {
     for (auto& [h, s] : r_.surfaces) {
@@ -571,6 +573,13 @@ class FakeWindowManager {
     }
     xcb_flush(c_);
   }
+  // ICCCM WM_STATE, as a window manager sets it when it iconifies or restores a window.
+  void SetState(xcb_window_t window, std::uint32_t state) {
+    const xcb_atom_t atom = Atom(c_, "WM_STATE");
+    const std::uint32_t value[2] = {state, XCB_NONE};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, atom, atom, 32, 2, value);
+    xcb_flush(c_);
+  }
   const xcb_client_message_event_t* Find(xcb_atom_t type) const {
     for (const auto& m : messages) {
       if (m.type == type) return &m;
@@ -626,6 +635,22 @@ TEST_P(X11DisplayTest, MinimiseMaximiseAndActivationGoThroughTheWindowManager) {
   EXPECT_EQ(manager.Find(change)->window, x);
   EXPECT_EQ(manager.Find(change)->data.data32[0], 3u) << "IconicState";
   EXPECT_TRUE(Viewable(x)) << "the window manager iconifies, not we";
+
+  // It does so: the layer asked for it, nothing to report.
+  manager.SetState(x, 3);
+  Pump(100);
+  EXPECT_TRUE(recorded_.iconified.empty());
+  // The user restores the window from the task bar, and later iconifies it there.
+  manager.SetState(x, 1);
+  ASSERT_TRUE(PumpUntil([&] { return recorded_.iconified.size() == 1; }));
+  EXPECT_EQ(recorded_.iconified[0], std::make_pair(w.hwnd, false));
+  w.minimized = false;
+  display_->Update(w);
+  Pump(100);
+  EXPECT_EQ(recorded_.iconified.size(), 1u);
+  manager.SetState(x, 3);
+  ASSERT_TRUE(PumpUntil([&] { return recorded_.iconified.size() == 2; }));
+  EXPECT_EQ(recorded_.iconified[1], std::make_pair(w.hwnd, true));
 }
 
 TEST_P(X11DisplayTest, TheCursorImageIsWhatThePointerShows) {
