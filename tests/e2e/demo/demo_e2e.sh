@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real demo on a private Xvfb, as a user would: demo_e2e.sh DEMO SCENARIO [openbox]
-# Scenarios: start, close, keyboard, altf4, covered, moved, minimised, lost.
+# Scenarios: start, close, keyboard, altf4, covered, moved, dragged, minimised, lost.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
@@ -179,6 +179,26 @@ case $scenario in
     find_box
     xdotool key Return
     expect_exit_status_1 "a move, the close box, Enter"
+    ;;
+  dragged)
+    # The user drags the form by the layer's own caption, in steps, as a hand would.
+    xdotool mousemove $((FORM_X + 100)) $((FORM_Y + 10)) mousedown 1
+    for step in 1 2 3 4 5 6 7 8 9 10; do
+      xdotool mousemove $((FORM_X + 100 - 30 * step)) $((FORM_Y + 10 - 20 * step))
+    done
+    xdotool mouseup 1
+    FORM_X=$((FORM_X - 300)) FORM_Y=$((FORM_Y - 200))
+    CLIENT_X=$((FORM_X + 4)) CLIENT_Y=$((FORM_Y + 42))
+    wait_for 10 sh -c "xwininfo -id $FORM | grep -q 'Absolute upper-left X: *$FORM_X\$'" ||
+      fail "the form is not where it was dragged to: $(xwininfo -id "$FORM" | grep Absolute)"
+    window_geometry "$FORM"
+    [ "$Y" = "$FORM_Y" ] && [ "$WIDTH" = 370 ] && [ "$HEIGHT" = 250 ] ||
+      fail "the dragged form is ${WIDTH}x${HEIGHT} at ($X, $Y)"
+    wait_for 10 bands_painted || fail "the bands are not painted at the form's new place"
+    click_close_box
+    find_box
+    xdotool key Return
+    expect_exit_status_1 "a drag, the close box, Enter"
     ;;
   minimised)
     # The layer's minimise box iconifies the form; restored (by the window manager's task bar,
