@@ -466,6 +466,36 @@ TEST_F(LayerOnX11, CaptionlessPopupsBypassTheWindowManagerAndCaptionedOnesDoNot)
   EXPECT_EQ(Name(dialog), "Dialog");
 }
 
+TEST_F(LayerOnX11, IconAndTranslucencyReachTheWindowManager) {
+  const HWND form = ShownForm("Icon", 100, 80, 300, 200);
+  const auto property = [&](const char* name) {
+    auto* reply =
+        xcb_get_property_reply(peer_,
+                               xcb_get_property(peer_, 0, display_->XWindowOf(form), Atom(name),
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
+                               nullptr);
+    std::vector<std::uint32_t> words;
+    if (reply) {
+      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+      words.assign(data, data + xcb_get_property_value_length(reply) / 4);
+      std::free(reply);
+    }
+    return words;
+  };
+  const HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
+  ASSERT_TRUE(icon);
+  SendMessageA(form, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SetWindowLongPtrA(form, GWL_EXSTYLE, GetWindowLongPtrA(form, GWL_EXSTYLE) | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(form, 0, 128, LWA_ALPHA);
+  ASSERT_TRUE(PumpUntil([&] { return !property("_NET_WM_WINDOW_OPACITY").empty(); }));
+  EXPECT_EQ(property("_NET_WM_WINDOW_OPACITY"), std::vector<std::uint32_t>{0x80808080u});
+  const std::vector<std::uint32_t> shown = property("_NET_WM_ICON");
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], std::uint32_t(GetSystemMetrics(SM_CXICON)));
+  EXPECT_EQ(shown[1], std::uint32_t(GetSystemMetrics(SM_CYICON)));
+  EXPECT_EQ(shown.size(), 2 + std::size_t(shown[0]) * shown[1]);
+}
+
 TEST_F(LayerOnX11, GetMessageWakesForInputAndForTheNextTimer) {
   const HWND form = ShownForm("Wait", 100, 80, 300, 200);
   PumpFor(200);
