@@ -1,5 +1,6 @@
 // Test entry: every test starts from a fresh layer on the headless screen.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "platform/testing.h"
 
@@ -13,6 +14,7 @@ class FreshLayer : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  setenv("QUENKAR_FONT_CACHE", "0", 1);  // fonts come from fontconfig, never a user's cache
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLayer);
   return RUN_ALL_TESTS();
 }
