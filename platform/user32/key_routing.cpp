@@ -1,5 +1,6 @@
 // Key events become WM_KEYDOWN/WM_KEYUP for the focus window, or WM_SYSKEYDOWN/WM_SYSKEYUP when
-// Alt is held, for F10 and Alt itself, and for the active window when nothing has the focus.
+// Alt is held without Ctrl, for F10 and Alt itself, and for the active window when nothing has
+// the focus. Ctrl with Alt is AltGr's pair too, whose keys type characters, not menu commands.
 #include <vector>
 
 #include "platform/user32/input_routing.h"
@@ -55,13 +56,14 @@ std::optional<MSG> ConvertKeyEvent(const InputEvent& event) {
   const bool down = event.kind == InputEvent::Kind::KeyDown;
   const bool wasDown = (queue.keyState[generic] & kDown) != 0;
   const bool altBefore = (queue.keyState[VK_MENU] & kDown) != 0;
+  const bool controlBefore = (queue.keyState[VK_CONTROL] & kDown) != 0;
   UpdateKeyState(vk, generic, down, wasDown);
   // A release counts as made with Alt when Alt was down before it (so Alt's own release does).
   const bool alt = down ? (queue.keyState[VK_MENU] & kDown) != 0 : altBefore;
 
   const WindowState& windows = GetProcess().windows;
   HWND target = FindWindowObject(windows.focus) ? windows.focus : nullptr;
-  bool system = alt || generic == VK_F10;
+  bool system = (alt && !controlBefore) || generic == VK_F10;
   if (!target) {
     if (!FindWindowObject(windows.active)) return std::nullopt;
     target = windows.active;

@@ -8,12 +8,19 @@ using namespace quenkar::layer;
 
 namespace {
 
+// Ctrl with Alt is AltGr on Windows: a printable character of the layout is what it types.
+bool LayoutCharacterCounts(short typed, const Modifiers& modifiers) {
+  if (typed < 0) return false;
+  if (!modifiers.control) return true;
+  return modifiers.alt && typed >= 0x20 && typed != 0x7F;
+}
+
 // What the keyboard typed with this press, in its own layout; the US layout's character when it
 // said nothing. Control characters come from the US rules on every layout.
 char TypedCharacter(const MSG& msg, const Modifiers& modifiers) {
   const std::size_t key = (static_cast<DWORD>(msg.lParam) >> 16) & 0x1FF;
   const short typed = GetProcess().queue.typedCharacters[key];
-  if (typed >= 0 && !modifiers.control) return static_cast<char>(typed);
+  if (LayoutCharacterCounts(typed, modifiers)) return static_cast<char>(typed);
   return CharacterForKey(static_cast<UINT>(msg.wParam), modifiers);
 }
 

@@ -16,6 +16,8 @@ struct KeyInput {
   bool repeat = false;  // a key-down while the key is already down
   // The character the key types in the current keyboard state (Windows-1252), 0 for none.
   unsigned char character = 0;
+  // AltGr: Windows reports it as a left Ctrl and a right Alt (virtualKey) held together.
+  bool altGr = false;
 };
 
 class DisplayEvents {

@@ -4,6 +4,7 @@
 #include "platform/user32/input.h"
 #include "platform/user32/window_lookup.h"
 #include "platform/user32/window_tree.h"
+#include "platform/win32/user32_input.h"
 #include "platform/win32/user32_messages.h"
 #include "platform/win32/user32_windows.h"
 
@@ -41,6 +42,8 @@ void LayerEvents::MouseWheel(int delta, POINT screen) {
   DeliverMouseEvent(InputEvent::Kind::Wheel, screen, MouseButton::Left, delta);
 }
 
+// AltGr arrives as Windows reports it: left Ctrl goes down before the right Alt and comes up
+// after it, so neither of its key messages is a system key's.
 void LayerEvents::Key(const KeyInput& key) {
   if (!key.virtualKey) return;
   KeyHardware hardware;
@@ -48,7 +51,10 @@ void LayerEvents::Key(const KeyInput& key) {
   hardware.extended = key.extended;
   hardware.knowsCharacter = true;
   hardware.character = key.character;
+  const KeyHardware leftControl{0x1D, false, true, 0};
+  if (key.altGr && key.down) DeliverKeyEvent(VK_LCONTROL, true, leftControl);
   DeliverKeyEvent(key.virtualKey, key.down, hardware);
+  if (key.altGr && !key.down) DeliverKeyEvent(VK_LCONTROL, false, leftControl);
 }
 
 // The window manager's close button: the system command the caption's close box gives. A window

@@ -17,7 +17,7 @@ constexpr std::pair<xkb_keysym_t, std::uint8_t> kKeysyms[] = {
     {XKB_KEY_Shift_R, 0x10},      {XKB_KEY_Control_L, 0x11},
     {XKB_KEY_Control_R, 0x11},    {XKB_KEY_Alt_L, 0x12},
     {XKB_KEY_Alt_R, 0x12},        {XKB_KEY_Meta_L, 0x12},
-    {XKB_KEY_Meta_R, 0x12},       {XKB_KEY_ISO_Level3_Shift, 0x12},
+    {XKB_KEY_Meta_R, 0x12},       {XKB_KEY_ISO_Level3_Shift, 0xA5},
     {XKB_KEY_Pause, 0x13},        {XKB_KEY_Caps_Lock, 0x14},
     {XKB_KEY_Escape, 0x1B},       {XKB_KEY_space, 0x20},
     {XKB_KEY_Prior, 0x21},        {XKB_KEY_Next, 0x22},

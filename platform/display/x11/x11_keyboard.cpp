@@ -11,6 +11,7 @@
 
 #include "platform/display/x11/windows_1252.h"
 #include "platform/display/x11/x11_key_codes.h"
+#include "platform/win32/user32_input.h"
 
 namespace quenkar::layer::x11 {
 
@@ -51,6 +52,15 @@ bool TypesNothing(std::uint8_t vk) {
 
 bool IsKeypad(xkb_keysym_t keysym) {
   return keysym >= XKB_KEY_KP_Space && keysym <= XKB_KEY_KP_9;
+}
+
+// Windows' AltGr is the right Alt key, wherever the X keymap puts the level-3 shift; it types
+// nothing itself.
+KeyInput AltGr(KeyInput key) {
+  key.scanCode = 0x38;
+  key.extended = true;
+  key.altGr = true;
+  return key;
 }
 
 }  // namespace
@@ -128,6 +138,7 @@ KeyInput Keyboard::Translate(xcb_keycode_t keycode, bool down) {
       keymap_, keycode, xkb_state_key_get_layout(state_, keycode), 0, &syms);
   const xkb_keysym_t base = count > 0 ? syms[0] : XKB_KEY_NoSymbol;
   key.virtualKey = VirtualKeyOfKeysym(IsKeypad(current) ? current : base);
+  if (base == XKB_KEY_ISO_Level3_Shift) return AltGr(key);
   if (key.virtualKey == 0) key.virtualKey = VirtualKeyOfPosition(keycode);
   if (down && !TypesNothing(key.virtualKey)) key.character = CharacterOf(current, keycode);
   return key;
@@ -139,6 +150,7 @@ std::vector<BYTE> Keyboard::ReleaseKeysUpIn(const std::uint8_t* keymap) {
     if (!down_[keycode] || (keymap[keycode / 8] >> (keycode % 8) & 1)) continue;
     const KeyInput key = Translate(xcb_keycode_t(keycode), false);
     if (key.virtualKey) released.push_back(key.virtualKey);
+    if (key.altGr) released.push_back(VK_LCONTROL);
   }
   return released;
 }

@@ -44,6 +44,8 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       moves.push_back({message, wParam, lParam});
       break;
     case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_MOUSEWHEEL:
@@ -375,6 +377,30 @@ TEST_F(LayerOnX11, KeyboardLayoutDecidesTheCharacterAndAltF4Closes) {
   EXPECT_EQ((system[1].lParam >> 29) & 1, 1);        // Alt held
   EXPECT_EQ(system[2].message, UINT(WM_SYSCOMMAND));
   EXPECT_EQ(system[2].wParam & 0xFFF0, WPARAM(SC_CLOSE));
+}
+
+// AltGr is Windows' left Ctrl with right Alt: plain key messages, the layout's characters.
+TEST_F(LayerOnX11, AltGrTypesTheLayoutsCharactersAsWindowsDoes) {
+  const HWND form = ShownForm("AltGr", 100, 80, 300, 200);
+  ASSERT_TRUE(PumpUntil([&] { return InputFocus() == display_->XWindowOf(form); }));
+  ASSERT_EQ(e2e::RunWithDisplay(server_.name(), "setxkbmap de"), 0);
+  ASSERT_EQ(Xdotool("keydown ISO_Level3_Shift key q key e keyup ISO_Level3_Shift"), 0);
+  ASSERT_TRUE(PumpUntil([&] {
+    return !delivered.empty() && delivered.back().message == WM_KEYUP &&
+           delivered.back().wParam == VK_CONTROL;
+  }));
+  std::vector<std::pair<UINT, WPARAM>> messages;
+  for (const Delivered& d : delivered) messages.emplace_back(d.message, d.wParam);
+  const std::vector<std::pair<UINT, WPARAM>> typed = {
+      {WM_KEYDOWN, VK_CONTROL}, {WM_KEYDOWN, VK_MENU}, {WM_KEYDOWN, 'Q'}, {WM_CHAR, '@'},
+      {WM_KEYUP, 'Q'},          {WM_KEYDOWN, 'E'},     {WM_CHAR, 0x80},   {WM_KEYUP, 'E'},
+      {WM_KEYUP, VK_MENU},      {WM_KEYUP, VK_CONTROL}};
+  EXPECT_EQ(messages, typed);
+  ASSERT_GE(delivered.size(), 2u);
+  EXPECT_EQ((delivered[0].lParam >> 16) & 0x1FF, 0x1D);   // left Ctrl
+  EXPECT_EQ((delivered[1].lParam >> 16) & 0x1FF, 0x138);  // right Alt, extended
+  EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+  EXPECT_EQ(GetKeyState(VK_MENU), 0);
 }
 
 TEST_F(LayerOnX11, PointerOverTheFormAsksForTheCursor) {

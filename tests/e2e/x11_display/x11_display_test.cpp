@@ -179,6 +179,26 @@ class X11DisplayTest : public ::testing::TestWithParam<bool> {
     return s;
   }
 
+  // Presses `key`, then releases it while another client grabs the keyboard.
+  void ReleaseDuringAGrab(const std::string& key) {
+    const HWND hwnd = Open(1, {100, 100, 300, 250});
+    display_->Activate(hwnd);
+    ASSERT_TRUE(PumpUntil([&] { return !recorded_.focusIn.empty(); }));
+    ASSERT_EQ(Xdotool("keydown " + key), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !recorded_.keys.empty(); }));
+    xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(
+        peer_,
+        xcb_grab_keyboard(peer_, 0, xcb_setup_roots_iterator(xcb_get_setup(peer_)).data->root,
+                          XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    ASSERT_TRUE(grab && grab->status == XCB_GRAB_STATUS_SUCCESS);
+    std::free(grab);
+    ASSERT_EQ(Xdotool("keyup " + key), 0);
+    xcb_ungrab_keyboard(peer_, XCB_CURRENT_TIME);
+    xcb_flush(peer_);
+    ASSERT_TRUE(PumpUntil([&] { return !recorded_.releasedElsewhere.empty(); }));
+  }
+
   int Xdotool(const std::string& arguments) {
     return RunWithDisplay(server_.name(), "xdotool " + arguments);
   }
@@ -379,24 +399,22 @@ TEST_P(X11DisplayTest, HeldKeyRepeatsAsPressesWithoutReleases) {
 
 // A window manager's shortcut (Alt+F4) grabs the keyboard: Alt comes up while it holds it.
 TEST_P(X11DisplayTest, KeyReleasedDuringAnotherClientsGrabIsReleased) {
-  const HWND hwnd = Open(1, {100, 100, 300, 250});
-  display_->Activate(hwnd);
-  ASSERT_TRUE(PumpUntil([&] { return !recorded_.focusIn.empty(); }));
-  ASSERT_EQ(Xdotool("keydown alt"), 0);
-  ASSERT_TRUE(PumpUntil([&] { return !recorded_.keys.empty(); }));
-  xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(
-      peer_,
-      xcb_grab_keyboard(peer_, 0, xcb_setup_roots_iterator(xcb_get_setup(peer_)).data->root,
-                        XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-      nullptr);
-  ASSERT_TRUE(grab && grab->status == XCB_GRAB_STATUS_SUCCESS);
-  std::free(grab);
-  ASSERT_EQ(Xdotool("keyup alt"), 0);
-  xcb_ungrab_keyboard(peer_, XCB_CURRENT_TIME);
-  xcb_flush(peer_);
-  ASSERT_TRUE(PumpUntil([&] { return !recorded_.releasedElsewhere.empty(); }));
+  ASSERT_NO_FATAL_FAILURE(ReleaseDuringAGrab("alt"));
   EXPECT_EQ(recorded_.releasedElsewhere, std::vector<BYTE>{0x12});
   EXPECT_EQ(recorded_.keys.size(), 1u);  // the press only
+}
+
+// AltGr is Windows' right Alt, held with a left Ctrl that goes when it goes.
+TEST_P(X11DisplayTest, AltGrIsTheRightAltAndTakesItsControlAlong) {
+  ASSERT_EQ(RunWithDisplay(server_.name(), "setxkbmap de"), 0);
+  ASSERT_NO_FATAL_FAILURE(ReleaseDuringAGrab("ISO_Level3_Shift"));
+  ASSERT_EQ(recorded_.keys.size(), 1u);
+  EXPECT_EQ(recorded_.keys[0].virtualKey, 0xA5);  // VK_RMENU
+  EXPECT_EQ(recorded_.keys[0].scanCode, 0x38);
+  EXPECT_TRUE(recorded_.keys[0].extended);
+  EXPECT_TRUE(recorded_.keys[0].altGr);
+  EXPECT_EQ(recorded_.keys[0].character, 0);
+  EXPECT_EQ(recorded_.releasedElsewhere, (std::vector<BYTE>{0xA5, 0xA2}));  // and VK_LCONTROL
 }
 
 TEST_P(X11DisplayTest, WindowManagerRequestsReachTheLayer) {
