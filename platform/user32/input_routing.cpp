@@ -21,32 +21,12 @@ InputEvent NextRawEvent() {
   return event;
 }
 
-bool TakeConverted(MSG& msg, const MessageFilter& filter, bool remove) {
-  auto& converted = GetProcess().queue.converted;
-  for (auto it = converted.begin(); it != converted.end();) {
-    if (!FindWindowObject(it->hwnd)) {
-      it = converted.erase(it);
-      continue;
-    }
-    if (FilterTakesWindow(filter, it->hwnd) && FilterTakesMessage(filter, it->message)) {
-      msg = *it;
-      if (remove && it == converted.begin())
-        converted.pop_front();
-      else if (remove)
-        converted.erase(it);
-      return true;
-    }
-    ++it;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool TakeInputMessage(MSG& msg, const MessageFilter& filter, bool remove) {
   QueueState& queue = GetProcess().queue;
   while (true) {
-    if (TakeConverted(msg, filter, remove)) return true;
+    if (TakeFirstMatching(queue.converted, msg, filter, remove)) return true;
     if (queue.input.empty()) return false;
     const InputEvent event = NextRawEvent();
     // Conversion sends messages; their handlers may touch the queue, so look up again after.

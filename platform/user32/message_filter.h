@@ -1,6 +1,8 @@
 // Matching messages against a retrieval's filter.
 #pragma once
 
+#include <deque>
+
 #include "platform/user32/message_queue.h"
 #include "platform/user32/window_tree.h"
 
@@ -21,6 +23,25 @@ inline bool FilterTakesMessage(const MessageFilter& filter, UINT message) {
 
 inline bool FilterTakesCategory(const MessageFilter& filter, UINT category) {
   return filter.categories == 0 || (filter.categories & category) != 0;
+}
+
+// The oldest message in `queue` the filter takes; with `remove` it leaves the queue. Messages for
+// windows destroyed since they were queued are dropped on the way.
+inline bool TakeFirstMatching(std::deque<MSG>& queue, MSG& msg, const MessageFilter& filter,
+                              bool remove) {
+  for (auto it = queue.begin(); it != queue.end();) {
+    if (it->hwnd && !FindWindowObject(it->hwnd)) {
+      it = queue.erase(it);
+      continue;
+    }
+    if (FilterTakesWindow(filter, it->hwnd) && FilterTakesMessage(filter, it->message)) {
+      msg = *it;
+      if (remove) queue.erase(it);
+      return true;
+    }
+    ++it;
+  }
+  return false;
 }
 
 }  // namespace quenkar::layer

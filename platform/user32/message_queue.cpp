@@ -16,27 +16,6 @@ MSG Stamped(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return {hwnd, message, wParam, lParam, TickCount(), queue.cursor, 0};
 }
 
-// Messages for windows destroyed since they were posted are dropped on the way.
-bool TakePosted(MSG& msg, const MessageFilter& filter, bool remove) {
-  auto& posted = GetProcess().queue.posted;
-  for (auto it = posted.begin(); it != posted.end();) {
-    if (it->hwnd && !FindWindowObject(it->hwnd)) {
-      it = posted.erase(it);
-      continue;
-    }
-    if (FilterTakesWindow(filter, it->hwnd) && FilterTakesMessage(filter, it->message)) {
-      msg = *it;
-      if (remove && it == posted.begin())
-        posted.pop_front();
-      else if (remove)
-        posted.erase(it);
-      return true;
-    }
-    ++it;
-  }
-  return false;
-}
-
 bool TakeQuit(MSG& msg, bool remove) {
   QueueState& queue = GetProcess().queue;
   if (!queue.quitPending) return false;
@@ -66,7 +45,7 @@ bool TakeTimer(MSG& msg, const MessageFilter& filter, bool remove) {
 
 bool Take(MSG& msg, const MessageFilter& filter, bool remove) {
   if (FilterTakesCategory(filter, QS_POSTMESSAGE | QS_ALLPOSTMESSAGE)) {
-    if (TakePosted(msg, filter, remove)) return true;
+    if (TakeFirstMatching(GetProcess().queue.posted, msg, filter, remove)) return true;
     if (TakeQuit(msg, remove)) return true;
   }
   if (FilterTakesCategory(filter, QS_INPUT) && TakeInputMessage(msg, filter, remove)) return true;
