@@ -79,7 +79,7 @@ bool ReadClassWord(const WindowClass& c, int index, ULONG_PTR& value) {
       value = static_cast<ULONG_PTR>(c.windowExtraBytes);
       return true;
     case GCL_CBCLSEXTRA:
-      value = static_cast<ULONG_PTR>(c.classExtraBytes);
+      value = c.extra.size();
       return true;
     case GCW_ATOM:
       value = c.atom;
@@ -187,7 +187,6 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) {
   windowClass->atom = state.nextAtom++;
   windowClass->style = lpwcx->style;
   windowClass->procedure = lpwcx->lpfnWndProc;
-  windowClass->classExtraBytes = lpwcx->cbClsExtra;
   windowClass->windowExtraBytes = lpwcx->cbWndExtra;
   windowClass->instance = lpwcx->hInstance;
   windowClass->icon = lpwcx->hIcon;
@@ -219,7 +218,7 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA
   *lpwcx = {sizeof(WNDCLASSEXA),
             c->style,
             c->procedure,
-            c->classExtraBytes,
+            static_cast<int>(c->extra.size()),
             c->windowExtraBytes,
             c->instance,
             c->icon,

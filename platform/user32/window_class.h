@@ -13,7 +13,6 @@ struct WindowClass {
   ATOM atom = 0;
   UINT style = 0;
   WNDPROC procedure = nullptr;
-  int classExtraBytes = 0;
   int windowExtraBytes = 0;
   HINSTANCE instance = nullptr;
   HICON icon = nullptr;
