@@ -30,15 +30,12 @@ inline std::uint32_t MixRop3(std::uint8_t table, std::uint32_t p, std::uint32_t 
 inline std::uint8_t RopTable(std::uint32_t rop) {
   return std::uint8_t((rop >> 16) & 0xFF);
 }
-// Whether the result depends on the source, the pattern or the destination.
+// Whether the result depends on the source or the pattern.
 inline bool RopUsesSource(std::uint8_t t) {
   return ((t >> 2) & 0x33) != (t & 0x33);
 }
 inline bool RopUsesPattern(std::uint8_t t) {
   return (t >> 4) != (t & 0x0F);
-}
-inline bool RopUsesDestination(std::uint8_t t) {
-  return ((t >> 1) & 0x55) != (t & 0x55);
 }
 
 }  // namespace quenkar::layer
