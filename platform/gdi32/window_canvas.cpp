@@ -29,18 +29,22 @@ POINT ParentClientOrigin(const Window& window) {
   return parent ? ClientOrigin(*parent) : POINT{0, 0};
 }
 
-RECT WindowRectInTop(const Window& window) {
+}  // namespace
+
+RECT WindowRectInSurface(const Window& window) {
   if (!Parent(window))
     return Offset(window.windowRect, -window.windowRect.left, -window.windowRect.top);
   const POINT base = ParentClientOrigin(window);
   return Offset(window.windowRect, base.x, base.y);
 }
 
-RECT ClientRectInTop(const Window& window) {
+RECT ClientRectInSurface(const Window& window) {
   const POINT origin = ClientOrigin(window);
   return {origin.x, origin.y, origin.x + Width(window.clientRect),
           origin.y + Height(window.clientRect)};
 }
+
+namespace {
 
 bool Shown(const Window& window) {
   return (window.style & WS_VISIBLE) && !(window.style & WS_MINIMIZE);
@@ -50,7 +54,7 @@ void SubtractSiblingsAbove(const Window& window, const Window& parent, Region& r
   for (HWND sibling : parent.children) {
     if (sibling == window.handle) return;  // the rest lie below
     const Window* other = FindWindowObject(sibling);
-    if (other && Shown(*other)) region.Subtract(WindowRectInTop(*other));
+    if (other && Shown(*other)) region.Subtract(WindowRectInSurface(*other));
   }
 }
 
@@ -62,20 +66,12 @@ Window* TopLevelOf(Window& window) {
   return top;
 }
 
-RECT WindowRectInSurface(const Window& window) {
-  return WindowRectInTop(window);
-}
-
-RECT ClientRectInSurface(const Window& window) {
-  return ClientRectInTop(window);
-}
-
 bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
   Window* window = FindWindowObject(dc.hwnd);
   if (!window) return false;
 
   const bool clientArea = dc.area == WindowDCArea::Client;
-  const RECT area = clientArea ? ClientRectInTop(*window) : WindowRectInTop(*window);
+  const RECT area = clientArea ? ClientRectInSurface(*window) : WindowRectInSurface(*window);
   canvas.origin = {area.left, area.top};
   Region visible(area);
 
@@ -85,13 +81,13 @@ bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
     if (!Shown(*node)) visible.Clear();
     Window* parent = Parent(*node);
     if (!parent) break;
-    visible.Intersect(ClientRectInTop(*parent));
+    visible.Intersect(ClientRectInSurface(*parent));
     if (node->style & WS_CLIPSIBLINGS) SubtractSiblingsAbove(*node, *parent, visible);
   }
   if (window->style & WS_CLIPCHILDREN) {
     for (HWND child : window->children) {
       const Window* other = FindWindowObject(child);
-      if (other && Shown(*other)) visible.Subtract(WindowRectInTop(*other));
+      if (other && Shown(*other)) visible.Subtract(WindowRectInSurface(*other));
     }
   }
   if (dc.hasPaintClip) {
