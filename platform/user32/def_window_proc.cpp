@@ -14,14 +14,10 @@ namespace quenkar::layer {
 
 namespace {
 
-bool HasCaption(const Window& window) {
-  return (window.style & WS_CAPTION) == WS_CAPTION;
-}
-
 // The caption shows a new title or icon at once, as Windows draws it: nothing else would
 // repaint a frame whose client area stays valid.
 void RepaintCaption(const Window& window) {
-  if (HasCaption(window)) PaintNonClient(window.handle);
+  if (HasCaption(window.style)) PaintNonClient(window.handle);
 }
 
 LRESULT SetText(Window& window, LPARAM lParam) {

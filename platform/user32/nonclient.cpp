@@ -7,11 +7,11 @@
 
 namespace quenkar::layer {
 
-namespace {
-
 bool HasCaption(DWORD style) {
   return (style & WS_CAPTION) == WS_CAPTION;
 }
+
+namespace {
 
 int CaptionHeight(DWORD exStyle) {
   return GetSystemMetrics(exStyle & WS_EX_TOOLWINDOW ? SM_CYSMCAPTION : SM_CYCAPTION);

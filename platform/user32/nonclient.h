@@ -5,6 +5,9 @@
 
 namespace quenkar::layer {
 
+// Both caption bits: WS_DLGFRAME alone is a frame without a title bar.
+bool HasCaption(DWORD style);
+
 // Width and height of the outer border band (sizing border, dialog frame or thin border).
 SIZE BorderSize(DWORD style, DWORD exStyle);
 

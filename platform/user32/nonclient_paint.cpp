@@ -40,7 +40,7 @@ FrameLook LookOf(const Window& window, bool active) {
   look.client = Offset(window.clientRect, -window.windowRect.left, -window.windowRect.top);
   look.border = BorderOf(window);
   look.borderSize = BorderSize(window.style, window.exStyle);
-  look.caption = (window.style & WS_CAPTION) == WS_CAPTION;
+  look.caption = HasCaption(window.style);
   const bool tool = (window.exStyle & WS_EX_TOOLWINDOW) != 0;
   look.captionHeight = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
   look.active = active;

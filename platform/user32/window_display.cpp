@@ -4,6 +4,7 @@
 
 #include "platform/core/process.h"
 #include "platform/user32/icon_object.h"
+#include "platform/user32/nonclient.h"
 #include "platform/user32/window_tree.h"
 
 namespace quenkar::layer {
@@ -27,7 +28,7 @@ DisplayWindow Describe(const Window& window) {
   DisplayWindow description;
   description.hwnd = window.handle;
   description.rect = window.windowRect;
-  description.popup = (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION;
+  description.popup = (window.style & WS_POPUP) && !HasCaption(window.style);
   description.owner = window.owner;
   description.title = window.text;
   if ((window.exStyle & WS_EX_LAYERED) && (window.layeredFlags & LWA_ALPHA)) {
