@@ -75,9 +75,7 @@ bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
   canvas.origin = {area.left, area.top};
   Region visible(area);
 
-  Window* top = window;
   for (Window* node = window; node; node = Parent(*node)) {
-    top = node;
     if (!Shown(*node)) visible.Clear();
     Window* parent = Parent(*node);
     if (!parent) break;
@@ -96,6 +94,7 @@ bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
     paint.Offset(client.x, client.y);
     visible.Intersect(paint);
   }
+  Window* top = TopLevelOf(*window);
   if (!top->surface) {
     dc.clip.clear();
     canvas.clip = &dc.clip;
