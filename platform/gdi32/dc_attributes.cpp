@@ -1,6 +1,5 @@
 // The DC's colours, modes, positions and saved states.
 #include "platform/gdi32/device_context.h"
-#include "platform/gdi32/object_lookup.h"
 
 namespace quenkar::layer {
 
@@ -38,18 +37,6 @@ COLORREF SetColor(HDC hdc, COLORREF DCAttributes::*member, COLORREF color) {
 COLORREF GetColor(HDC hdc, COLORREF DCAttributes::*member) {
   const DCAttributes* state = StateOf(hdc);
   return state ? state->*member : CLR_INVALID;
-}
-
-void RetainObjects(const DCAttributes& a) {
-  for (HGDIOBJ h :
-       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
-    if (h) RetainSelection(h);
-}
-
-void ReleaseObjects(const DCAttributes& a) {
-  for (HGDIOBJ h :
-       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
-    if (h) ReleaseSelection(h);
 }
 
 }  // namespace
@@ -145,7 +132,7 @@ int WINAPI SaveDC(HDC hdc) {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return 0;
-  RetainObjects(dc->state);
+  RetainSelections(dc->state);
   dc->saved.push_back(dc->state);
   return int(dc->saved.size());
 }
@@ -159,9 +146,10 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
   if (level < 1 || level > count) return FALSE;
   const DCAttributes previous = dc->state;
   dc->state = dc->saved[std::size_t(level - 1)];  // keeps the selections it holds
-  for (std::size_t i = std::size_t(level); i < dc->saved.size(); ++i) ReleaseObjects(dc->saved[i]);
+  for (std::size_t i = std::size_t(level); i < dc->saved.size(); ++i)
+    ReleaseSelections(dc->saved[i]);
   dc->saved.resize(std::size_t(level - 1));
-  ReleaseObjects(previous);
+  ReleaseSelections(previous);
   return TRUE;
 }
 }

@@ -13,18 +13,6 @@ namespace quenkar::layer {
 
 namespace {
 
-void RetainAll(const DCAttributes& a) {
-  for (HGDIOBJ h :
-       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
-    if (h) RetainSelection(h);
-}
-
-void ReleaseAll(const DCAttributes& a) {
-  for (HGDIOBJ h :
-       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
-    if (h) ReleaseSelection(h);
-}
-
 void SetSurfaceClip(Canvas& canvas, std::vector<RECT>& clip, Surface& surface) {
   clip.assign(1, RECT{0, 0, surface.width, surface.height});
   if (surface.width <= 0 || surface.height <= 0) clip.clear();
@@ -37,6 +25,18 @@ void SetSurfaceClip(Canvas& canvas, std::vector<RECT>& clip, Surface& surface) {
 
 DeviceContext* FindDC(HDC hdc) {
   return GetProcess().handles.Get<DeviceContext>(HandleValue(hdc));
+}
+
+void RetainSelections(const DCAttributes& a) {
+  for (HGDIOBJ h :
+       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
+    if (h) RetainSelection(h);
+}
+
+void ReleaseSelections(const DCAttributes& a) {
+  for (HGDIOBJ h :
+       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
+    if (h) ReleaseSelection(h);
 }
 
 DeviceContext* CreateDC(DCType type) {
@@ -52,7 +52,7 @@ DeviceContext* CreateDC(DCType type) {
   dc->state.font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
   dc->state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
   if (type == DCType::Memory) dc->state.bitmap = DefaultBitmap();  // stock: shared by all
-  RetainAll(dc->state);
+  RetainSelections(dc->state);
   return dc;
 }
 
@@ -61,8 +61,8 @@ void DestroyDC(DeviceContext& dc) {
   const std::vector<DCAttributes> saved = std::move(dc.saved);
   const DCAttributes state = dc.state;
   GetProcess().handles.Remove(HandleValue(handle));  // the DC dies here
-  for (const DCAttributes& s : saved) ReleaseAll(s);
-  ReleaseAll(state);
+  for (const DCAttributes& s : saved) ReleaseSelections(s);
+  ReleaseSelections(state);
 }
 
 bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {

@@ -36,6 +36,11 @@ struct DCAttributes {
   int charExtra = 0;
 };
 
+// Counts the objects `attributes` selects as selected once more, or once less (completing a
+// pending deletion at the last).
+void RetainSelections(const DCAttributes& attributes);
+void ReleaseSelections(const DCAttributes& attributes);
+
 struct DeviceContext : HandleObject {
   static constexpr HandleKind kKind = HandleKind::DeviceContext;
 
