@@ -19,7 +19,7 @@ void DecodeRows(ByteSpan data, const DibHeader& header, std::uint32_t rows,
 // The colour-table index of the first pixel of uncompressed indexed data.
 std::optional<std::uint8_t> FirstRowIndex(ByteSpan data, std::uint16_t bitCount);
 
-// Pixel (`x`, `y`) of a 1-bpp bitmap in BMP row layout: rows of `stride` bytes, MSB leftmost.
+// Pixel `x` of a row of 1-bpp pixels, the most significant bit leftmost.
 inline bool MonochromeBit(ByteSpan row, std::uint32_t x) {
   return (static_cast<std::uint8_t>(row[x / 8]) >> (7 - x % 8) & 1) != 0;
 }
