@@ -28,8 +28,7 @@ struct Menu : HandleObject {
 
   HMENU handle = nullptr;
   bool popup = false;    // made by CreatePopupMenu or attached as a drop-down
-  bool system = false;   // a window's system menu copy
-  HWND owner = nullptr;  // the window a system menu copy belongs to
+  HWND owner = nullptr;  // the window whose system menu copy this is; null for other menus
   std::vector<MenuItem> items;
 };
 

@@ -31,7 +31,7 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) {
   const UINT previous = state & kDisabledBits;
   state = (state & ~kDisabledBits) | (enable & kDisabledBits);
   // A window's caption buttons show the state of their system commands at once.
-  if (found.menu->system && previous != (enable & kDisabledBits)) PaintNonClient(found.menu->owner);
+  if (found.menu->owner && previous != (enable & kDisabledBits)) PaintNonClient(found.menu->owner);
   return static_cast<BOOL>(previous);
 }
 

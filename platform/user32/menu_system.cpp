@@ -28,7 +28,6 @@ constexpr SystemEntry kSystemEntries[] = {
 Menu* NewSystemMenu(HWND owner) {
   Menu* menu = NewMenu(true);
   if (!menu) return nullptr;
-  menu->system = true;
   menu->owner = owner;
   for (const SystemEntry& entry : kSystemEntries) {
     MenuItem& item = menu->items.emplace_back();
