@@ -2,18 +2,6 @@
 #include "platform/gdi32/pen_paint.h"
 #include "platform/gdi32/raster.h"
 
-namespace quenkar::layer {
-
-namespace {
-
-POINT SurfacePoint(const Canvas& c, long long x, long long y) {
-  return {ToSurfaceX(c, x), ToSurfaceY(c, y)};
-}
-
-}  // namespace
-
-}  // namespace quenkar::layer
-
 extern "C" {
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
@@ -26,8 +14,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   if (!ResolveCanvas(*dc, canvas)) return FALSE;
   const PenPaint pen = PenPaint::For(canvas, dc->state.pen);
   RECT damage{0, 0, 0, 0};
-  DrawSegment(canvas, pen, SurfacePoint(canvas, from.x, from.y), SurfacePoint(canvas, x, y),
-              damage);
+  DrawSegment(canvas, pen, ToSurface(canvas, from.x, from.y), ToSurface(canvas, x, y), damage);
   AddDamage(canvas, damage);
   return TRUE;
 }
@@ -41,8 +28,8 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
   const PenPaint pen = PenPaint::For(canvas, dc->state.pen);
   RECT damage{0, 0, 0, 0};
   for (int i = 1; i < cpt; ++i)
-    DrawSegment(canvas, pen, SurfacePoint(canvas, apt[i - 1].x, apt[i - 1].y),
-                SurfacePoint(canvas, apt[i].x, apt[i].y), damage);
+    DrawSegment(canvas, pen, ToSurface(canvas, apt[i - 1].x, apt[i - 1].y),
+                ToSurface(canvas, apt[i].x, apt[i].y), damage);
   AddDamage(canvas, damage);
   return TRUE;
 }

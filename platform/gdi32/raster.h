@@ -17,6 +17,9 @@ inline int ToSurfaceX(const Canvas& c, long long x) {
 inline int ToSurfaceY(const Canvas& c, long long y) {
   return int(std::clamp<long long>(y + c.origin.y, -(1ll << 29), 1ll << 29));
 }
+inline POINT ToSurface(const Canvas& c, long long x, long long y) {
+  return {ToSurfaceX(c, x), ToSurfaceY(c, y)};
+}
 inline RECT ToSurface(const Canvas& c, long long l, long long t, long long r, long long b) {
   return {ToSurfaceX(c, l), ToSurfaceY(c, t), ToSurfaceX(c, r), ToSurfaceY(c, b)};
 }

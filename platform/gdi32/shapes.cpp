@@ -202,8 +202,7 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
   if (!ResolveCanvas(*dc, c)) return FALSE;
   if (c.Empty()) return TRUE;
   std::vector<POINT> points(static_cast<std::size_t>(cpt));
-  for (int i = 0; i < cpt; ++i)
-    points[std::size_t(i)] = {ToSurfaceX(c, apt[i].x), ToSurfaceY(c, apt[i].y)};
+  for (int i = 0; i < cpt; ++i) points[std::size_t(i)] = ToSurface(c, apt[i].x, apt[i].y);
   RECT damage{0, 0, 0, 0};
   FillPolygon(c, BrushPaint::For(c, dc->state.brush), points, dc->state.polyFillMode == WINDING,
               damage);
