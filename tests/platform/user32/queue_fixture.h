@@ -13,21 +13,13 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/platform/user32/test_procedure.h"
 
 namespace quenkar::queue_tests {
 
-using Handler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
-
-inline Handler& CurrentHandler() {
-  static Handler handler;
-  return handler;
-}
-
-inline LRESULT CALLBACK TestProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (CurrentHandler())
-    if (const auto answer = CurrentHandler()(hwnd, message, wParam, lParam)) return *answer;
-  return DefWindowProcA(hwnd, message, wParam, lParam);
-}
+using test_support::CurrentHandler;
+using test_support::Handler;
+using test_support::TestProcedure;
 
 // Test names from the cases' `name` members.
 struct CaseName {

@@ -14,24 +14,9 @@
 #include "platform/core/process.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/platform/user32/test_procedure.h"
 
 namespace quenkar::test_support {
-
-// Answers a message instead of DefWindowProcA when it returns a value.
-using Handler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
-
-inline Handler& CurrentHandler() {
-  static Handler handler;
-  return handler;
-}
-
-inline LRESULT CALLBACK TestProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (const Handler& handler = CurrentHandler()) {
-    if (const std::optional<LRESULT> answer = handler(hwnd, message, wParam, lParam))
-      return *answer;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
-}
 
 inline constexpr const char* kTestClass = "TestWindow";
 
