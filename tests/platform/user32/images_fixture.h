@@ -15,37 +15,11 @@
 
 #include "platform/win32.h"
 #include "tests/support/image_files.h"
+#include "tests/support/memory_canvas.h"
 
 namespace quenkar::images_test {
 
-// A memory DC with a w x h 32-bit bitmap selected, filled with `fill`.
-class DrawTarget {
- public:
-  DrawTarget(int w, int h, COLORREF fill) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateBitmap(w, h, 1, 32, nullptr);
-    previous_ = SelectObject(dc_, bitmap_);
-    const RECT all{0, 0, w, h};
-    HBRUSH brush = CreateSolidBrush(fill);
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~DrawTarget() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  DrawTarget(const DrawTarget&) = delete;
-  DrawTarget& operator=(const DrawTarget&) = delete;
-
-  HDC dc() const { return dc_; }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-};
+using DrawTarget = quenkar::testing::MemoryCanvas;
 
 // A 32-bpp bitmap of 0xAARRGGBB pixels, top row first.
 inline HBITMAP ColorBitmap(int w, int h, const std::vector<std::uint32_t>& pixels) {
