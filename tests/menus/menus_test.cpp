@@ -8,7 +8,7 @@
 #include "menus/main_menu.h"
 #include "menus/menu_item.h"
 #include "menus/popup_menu.h"
-#include "tests/menus/failing_allocations.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/toolkit_test.h"
 #include "window/create_handle.h"
 #include "window/window.h"

@@ -1,7 +1,7 @@
 // The program's allocation functions, replaced so that they can be made to fail. Every form of new
 // and delete that the runtime would otherwise pair with its own is replaced, so that memory from
 // one family is never released by the other.
-#include "tests/menus/failing_allocations.h"
+#include "tests/support/failing_allocations.h"
 
 #include <cstdlib>
 #include <new>
