@@ -1,6 +1,8 @@
 #include "dispatch/form_dispatcher.h"
 
 #include "app/application.h"
+#include "dispatch/command_messages.h"
+#include "dispatch/input_messages.h"
 #include "dispatch/private_messages.h"
 #include "window/alignment.h"
 #include "window/form_properties.h"
@@ -222,6 +224,7 @@ void DispatchFormMessage(TForm& form, TWindowMessage& message) {
       OnActivate(form, message);
       return;
     default:
+      if (DispatchInputMessage(form, message) || DispatchCommandMessage(form, message)) return;
       CallDefWindowProc(form, message);
       return;
   }

@@ -17,6 +17,7 @@
 #include "platform/win32/user32_input.h"
 #include "platform/win32/user32_paint.h"
 #include "platform/win32/user32_menus.h"
+#include "platform/win32/user32_scroll.h"
 #include "platform/win32/user32_system.h"
 #include "platform/win32/user32_dialogs.h"
 #include "platform/win32/user32_images.h"

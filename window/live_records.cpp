@@ -38,6 +38,10 @@ void ForgetRecord(TWindow& window) {
   }
 }
 
+BOOL IsLiveRecord(const void* address) {
+  return std::ranges::find(LiveRecords(), address) != LiveRecords().end() ? TRUE : FALSE;
+}
+
 void RegisterForm(TForm& form) {
   LiveForms().push_back(&form);
 }

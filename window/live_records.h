@@ -11,6 +11,8 @@ void RegisterRecord(TWindow& window);
 // Unregisters the record; no live record keeps it as a child or as its parent afterwards, and no
 // live form as its active control.
 void ForgetRecord(TWindow& window);
+// Whether the address is that of a record that exists now; it is compared, never read.
+BOOL IsLiveRecord(const void* address);
 void RegisterForm(TForm& form);
 void ForgetForm(TForm& form);
 

@@ -1,6 +1,7 @@
 #include "window/window_record.h"
 
 #include "window/class_names.h"
+#include "window/live_records.h"
 #include "window/window.h"
 
 namespace quenkar {
@@ -32,6 +33,16 @@ TWindow* RecordOfWindow(HWND window) {
 
 TForm* FormOfWindow(HWND window) {
   return static_cast<TForm*>(RecordOfWindow(window));
+}
+
+TWindow* RecordOfControl(HWND window) {
+  if (!window) return nullptr;
+  const LONG extra = static_cast<LONG>(::GetClassLongA(window, GCL_CBWNDEXTRA));
+  if (extra < kRecordSize) return nullptr;
+  const LONG_PTR word = ::GetWindowLongPtrA(window, extra - kRecordSize);
+  if (!IsLiveRecord(reinterpret_cast<const void*>(word))) return nullptr;
+  auto* record = reinterpret_cast<TWindow*>(word);
+  return record->Handle == window ? record : nullptr;
 }
 
 void LinkRecord(HWND window, TWindow* record) {

@@ -17,6 +17,10 @@ BOOL IsFormClassName(const char* name);
 // bytes, would be read at a negative index).
 TWindow* RecordOfWindow(HWND window);
 TForm* FormOfWindow(HWND window);
+// The record of a control of any class that keeps its record in its last word: the word counts
+// only when it is the address of a live record whose window is this one, so a foreign class's
+// own data is never taken for a record.
+TWindow* RecordOfControl(HWND window);
 // Writes the record into the last word; none unlinks the window from its record.
 void LinkRecord(HWND window, TWindow* record);
 
