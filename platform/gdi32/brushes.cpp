@@ -4,18 +4,22 @@
 #include "platform/gdi32/bitmap_object.h"
 #include "platform/gdi32/brush_object.h"
 #include "platform/gdi32/object_lookup.h"
+#include "platform/gdi32/stock_objects.h"
 
 extern "C" {
 
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
   using namespace quenkar::layer;
   if (!plbrush) return nullptr;
+  LOGBRUSH logBrush = *plbrush;
   switch (plbrush->lbStyle) {
     case BS_SOLID:
-    case BS_NULL:
       break;
+    case BS_NULL:  // every null brush is the stock one
+      return static_cast<HBRUSH>(StockObject(NULL_BRUSH));
     case BS_HATCHED:
-      if (plbrush->lbHatch > HS_DIAGCROSS) return nullptr;
+      // Windows paints a hatch it does not know as a solid brush of the hatch colour.
+      if (plbrush->lbHatch > HS_DIAGCROSS) logBrush.lbStyle = BS_SOLID;
       break;
     case BS_PATTERN:
       if (!FindLiveObject<BitmapObject>(reinterpret_cast<HGDIOBJ>(plbrush->lbHatch)))
@@ -25,7 +29,7 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
       return nullptr;
   }
   auto brush = std::make_unique<BrushObject>();
-  brush->logBrush = *plbrush;
+  brush->logBrush = logBrush;
   return static_cast<HBRUSH>(AddGdiObject(std::move(brush)));
 }
 
@@ -36,7 +40,7 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
 
 HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) {
   const LOGBRUSH brush{BS_HATCHED, color, ULONG_PTR(unsigned(iHatch))};
-  return iHatch < 0 ? nullptr : CreateBrushIndirect(&brush);
+  return CreateBrushIndirect(&brush);
 }
 
 HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {

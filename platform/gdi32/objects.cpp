@@ -1,7 +1,11 @@
 // GetObjectA, GetObjectType, DeleteObject and GetCurrentObject.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "platform/core/caller_memory.h"
 #include "platform/gdi32/bitmap_object.h"
 #include "platform/gdi32/brush_object.h"
 #include "platform/gdi32/device_context.h"
@@ -14,19 +18,44 @@ namespace quenkar::layer {
 
 namespace {
 
-// Pens, brushes and fonts copy as much of their structure as the buffer takes.
+// Brushes and fonts copy as much of their structure as the buffer takes.
 int CopyPartial(const void* from, int size, int c, void* pv) {
   if (!pv) return size;
   if (c <= 0) return 0;
   const int n = std::min(c, size);
-  std::memcpy(pv, from, std::size_t(n));
-  return n;
+  return CopyToCaller(pv, from, std::size_t(n)) ? n : Fail(ERROR_NOACCESS, 0);
+}
+
+// Pens, bitmaps and palettes are all or nothing: a buffer smaller than the structure gets none.
+int CopyWhole(const void* from, int size, int c, void* pv) {
+  if (!pv) return size;
+  if (c < size) return 0;
+  return CopyToCaller(pv, from, std::size_t(size)) ? size : Fail(ERROR_NOACCESS, 0);
+}
+
+// An EXTLOGPEN ends in as many style entries as the pen has.
+int GetExtendedPen(const ExtendedPen& pen, int c, void* pv) {
+  const std::size_t header = offsetof(EXTLOGPEN, elpStyleEntry);
+  std::vector<std::byte> bytes(header + pen.styleEntries.size() * sizeof(DWORD));
+  EXTLOGPEN head{pen.style,
+                 pen.width,
+                 pen.brush.lbStyle,
+                 pen.brush.lbColor,
+                 pen.brush.lbHatch,
+                 DWORD(pen.styleEntries.size()),
+                 {}};
+  std::memcpy(bytes.data(), &head, header);
+  if (!pen.styleEntries.empty())
+    std::memcpy(bytes.data() + header, pen.styleEntries.data(), bytes.size() - header);
+  return CopyWhole(bytes.data(), int(bytes.size()), c, pv);
+}
+
+int GetPen(const PenObject& pen, int c, void* pv) {
+  if (pen.extended) return GetExtendedPen(*pen.extended, c, pv);
+  return CopyWhole(&pen.logPen, sizeof(LOGPEN), c, pv);
 }
 
 int GetBitmapObject(const BitmapObject& bitmap, int c, void* pv) {
-  constexpr int kSize = int(sizeof(BITMAP));
-  if (!pv) return kSize;
-  if (c < kSize) return 0;  // all or nothing
   BITMAP bm{};
   bm.bmType = 0;
   bm.bmWidth = bitmap.pixels.width;
@@ -35,8 +64,12 @@ int GetBitmapObject(const BitmapObject& bitmap, int c, void* pv) {
   bm.bmPlanes = 1;
   bm.bmBitsPixel = WORD(bitmap.bitsPixel);
   bm.bmBits = nullptr;
-  std::memcpy(pv, &bm, sizeof bm);
-  return kSize;
+  return CopyWhole(&bm, sizeof bm, c, pv);
+}
+
+int GetPalette(int c, void* pv) {
+  const WORD entries = WORD(kDefaultPaletteColors.size());
+  return CopyWhole(&entries, sizeof entries, c, pv);
 }
 
 }  // namespace
@@ -50,22 +83,21 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
   HandleKind kind = HandleKind::Free;
   GdiObject* object = FindLiveGdiObject(h, &kind);
   if (!object) return 0;
+  // Windows probes the buffer before it writes: an address that is no address, or one off the
+  // 4-byte boundary the documentation asks for, fails.
+  if (pv && (IsIntegerAddress(pv) || reinterpret_cast<std::uintptr_t>(pv) % 4 != 0))
+    return Fail(ERROR_NOACCESS, 0);
   switch (kind) {
     case HandleKind::Pen:
-      return CopyPartial(&static_cast<PenObject*>(object)->logPen, sizeof(LOGPEN), c, pv);
+      return GetPen(*static_cast<PenObject*>(object), c, pv);
     case HandleKind::Brush:
       return CopyPartial(&static_cast<BrushObject*>(object)->logBrush, sizeof(LOGBRUSH), c, pv);
     case HandleKind::Font:
       return CopyPartial(&static_cast<FontObject*>(object)->logFont, sizeof(LOGFONTA), c, pv);
     case HandleKind::Bitmap:
       return GetBitmapObject(*static_cast<BitmapObject*>(object), c, pv);
-    case HandleKind::Palette: {
-      const WORD entries = WORD(kDefaultPaletteColors.size());
-      if (!pv) return sizeof entries;
-      if (c < int(sizeof entries)) return 0;
-      std::memcpy(pv, &entries, sizeof entries);
-      return sizeof entries;
-    }
+    case HandleKind::Palette:
+      return GetPalette(c, pv);
     default:
       return 0;
   }
@@ -76,10 +108,11 @@ DWORD WINAPI GetObjectType(HGDIOBJ h) {
   if (const DeviceContext* dc = FindDC(static_cast<HDC>(h)))
     return dc->type == DCType::Memory ? OBJ_MEMDC : OBJ_DC;
   HandleKind kind = HandleKind::Free;
-  if (!FindLiveGdiObject(h, &kind)) return 0;
+  const GdiObject* object = FindLiveGdiObject(h, &kind);
+  if (!object) return Fail(ERROR_INVALID_HANDLE, DWORD{0});
   switch (kind) {
     case HandleKind::Pen:
-      return OBJ_PEN;
+      return static_cast<const PenObject*>(object)->extended ? OBJ_EXTPEN : OBJ_PEN;
     case HandleKind::Brush:
       return OBJ_BRUSH;
     case HandleKind::Font:
@@ -117,6 +150,7 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
   if (!dc) return nullptr;
   switch (type) {
     case OBJ_PEN:
+    case OBJ_EXTPEN:  // one pen slot holds either kind
       return dc->state.pen;
     case OBJ_BRUSH:
       return dc->state.brush;

@@ -36,7 +36,7 @@ extern "C" HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
   DeviceContext* dc = FindDC(hdc);
   HandleKind kind = HandleKind::Free;
   GdiObject* object = FindLiveGdiObject(h, &kind);
-  if (!dc || !object) return nullptr;
+  if (!dc || !object) return Fail(ERROR_INVALID_HANDLE, HGDIOBJ{});
   switch (kind) {
     case HandleKind::Pen:
       return Swap(dc->state.pen, h);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/caller_memory.h"
 #include "platform/user32/activation.h"
 #include "platform/user32/default_messages.h"
 #include "platform/user32/nonclient.h"
@@ -20,8 +21,10 @@ void RepaintCaption(const Window& window) {
   if (HasCaption(window.style)) PaintNonClient(window.handle);
 }
 
+// NULL clears the text; a nonzero value under 64 KiB is no string, and Windows fails the call.
 LRESULT SetText(Window& window, LPARAM lParam) {
   const char* text = reinterpret_cast<const char*>(lParam);
+  if (text && IsIntegerAddress(text)) return FALSE;
   window.text = text ? text : "";
   UpdateOnDisplay(window);
   RepaintCaption(window);
@@ -30,7 +33,7 @@ LRESULT SetText(Window& window, LPARAM lParam) {
 
 LRESULT GetText(const Window& window, WPARAM size, LPARAM lParam) {
   char* buffer = reinterpret_cast<char*>(lParam);
-  if (!buffer || size == 0) return 0;
+  if (IsIntegerAddress(buffer) || size == 0) return 0;
   const std::size_t count = std::min<std::size_t>(window.text.size(), size - 1);
   std::memcpy(buffer, window.text.data(), count);
   buffer[count] = '\0';
@@ -38,7 +41,7 @@ LRESULT GetText(const Window& window, WPARAM size, LPARAM lParam) {
 }
 
 LRESULT CalcSize(const Window& window, WPARAM full, LPARAM lParam) {
-  if (!lParam) return 0;
+  if (IsIntegerAddress(reinterpret_cast<void*>(lParam))) return 0;
   RECT* rect = full ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
                     : reinterpret_cast<RECT*>(lParam);
   *rect = DefaultClientRect(window, *rect);
@@ -106,7 +109,8 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
   switch (Msg) {
     case WM_NCCREATE: {
       const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      const bool named = create && create->lpszName && !IS_INTRESOURCE(create->lpszName);
+      const bool named =
+          !IsIntegerAddress(create) && create->lpszName && !IS_INTRESOURCE(create->lpszName);
       window->text = named ? create->lpszName : "";
       return TRUE;
     }

@@ -3,6 +3,7 @@
 // pop-ups hide and return with their owner).
 #include <algorithm>
 
+#include "platform/core/caller_memory.h"
 #include "platform/user32/default_messages.h"
 #include "platform/user32/nonclient.h"
 #include "platform/user32/window_calls.h"
@@ -12,7 +13,9 @@ namespace quenkar::layer {
 
 LRESULT DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos) {
   const Window* window = FindWindowObject(hwnd);
-  if (!window || !pos || (pos->flags & SWP_NOSIZE) || !HasTrackingLimits(window->style)) return 0;
+  if (!window || IsIntegerAddress(pos) || (pos->flags & SWP_NOSIZE) ||
+      !HasTrackingLimits(window->style))
+    return 0;
   const MINMAXINFO info = QueryMinMaxInfo(hwnd);
   window = FindWindowObject(hwnd);
   if (!window) return 0;

@@ -240,6 +240,17 @@ struct LOGBRUSH {
 using PLOGBRUSH = LOGBRUSH*;
 using LPLOGBRUSH = LOGBRUSH*;
 
+struct EXTLOGPEN {
+  DWORD elpPenStyle;
+  DWORD elpWidth;
+  UINT elpBrushStyle;
+  COLORREF elpColor;
+  ULONG_PTR elpHatch;
+  DWORD elpNumEntries;
+  DWORD elpStyleEntry[1];
+};
+using PEXTLOGPEN = EXTLOGPEN*;
+
 struct LOGFONTA {
   LONG lfHeight;
   LONG lfWidth;
@@ -316,6 +327,8 @@ extern "C" {
 // Objects.
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen);
+HPEN WINAPI ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle,
+                         const DWORD* pstyle);
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color);
 HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm);

@@ -11,50 +11,153 @@ HGDIOBJ Forged(std::uintptr_t value) {
   return reinterpret_cast<HGDIOBJ>(value);
 }
 
-TEST(Pens, KeepTheirLogPenAndRefuseExtendedStyles) {
-  for (UINT style :
-       {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME}) {
-    const LOGPEN in{style, {3, 7}, PALETTEINDEX(0)};
+struct PenCase {
+  UINT style;
+  LONG width;
+  UINT reportedStyle;
+  LONG reportedWidth;
+};
+
+// Windows stores the absolute width and no height, and takes the styles it has no cosmetic
+// drawing for as solid; wide dashes are reported as asked and drawn solid.
+TEST(Pens, KeepTheirStyleWidthAndColour) {
+  const PenCase cases[] = {
+      {PS_SOLID, 3, PS_SOLID, 3},
+      {PS_DASH, 1, PS_DASH, 1},
+      {PS_DOT, 0, PS_DOT, 0},
+      {PS_DASHDOT, -4, PS_DASHDOT, 4},
+      {PS_DASHDOTDOT, 1, PS_DASHDOTDOT, 1},
+      {PS_INSIDEFRAME, 7, PS_INSIDEFRAME, 7},
+      {PS_DASH, 4, PS_DASH, 4},
+      {PS_USERSTYLE, 2, PS_SOLID, 2},
+      {PS_ALTERNATE, 1, PS_SOLID, 1},
+      {9, 1, PS_SOLID, 1},
+      {15, -2, PS_SOLID, 2},
+  };
+  for (const PenCase& c : cases) {
+    const LOGPEN in{c.style, {c.width, 7}, PALETTEINDEX(0)};
     HPEN pen = CreatePenIndirect(&in);
-    ASSERT_NE(pen, nullptr) << style;
+    ASSERT_NE(pen, nullptr) << c.style;
     LOGPEN out{};
     EXPECT_EQ(GetObjectA(pen, sizeof out, &out), 16);
-    EXPECT_EQ(std::memcmp(&in, &out, sizeof in), 0);
+    EXPECT_EQ(out.lopnStyle, c.reportedStyle) << c.style;
+    EXPECT_EQ(out.lopnWidth.x, c.reportedWidth) << c.style;
+    EXPECT_EQ(out.lopnWidth.y, 0) << c.style;
+    EXPECT_EQ(out.lopnColor, PALETTEINDEX(0));
     EXPECT_EQ(GetObjectType(pen), DWORD(OBJ_PEN));
     EXPECT_TRUE(DeleteObject(pen));
   }
-  EXPECT_EQ(CreatePen(PS_USERSTYLE, 1, 0), nullptr);
-  EXPECT_EQ(CreatePen(PS_ALTERNATE, 1, 0), nullptr);
+  EXPECT_EQ(CreatePen(PS_NULL, 3, RGB(1, 2, 3)), GetStockObject(NULL_PEN));
   EXPECT_EQ(CreatePen(PS_GEOMETRIC | PS_SOLID, 1, 0), nullptr);
   EXPECT_EQ(CreatePenIndirect(nullptr), nullptr);
-  HPEN wideDash = CreatePen(PS_DASH, 4, 0);
-  LOGPEN out{};
-  GetObjectA(wideDash, sizeof out, &out);
-  EXPECT_EQ(out.lopnStyle, UINT(PS_DASH));  // reported as asked, drawn solid
-  EXPECT_EQ(out.lopnWidth.x, 4);
-  DeleteObject(wideDash);
 }
 
-TEST(Brushes, KeepTheirLogBrushAndRefuseUnknownStylesAndHatches) {
-  const LOGBRUSH cases[] = {{BS_SOLID, RGB(1, 2, 3), 77},
-                            {BS_NULL, RGB(4, 5, 6), 9},
-                            {BS_HATCHED, RGB(7, 8, 9), HS_DIAGCROSS}};
-  for (const LOGBRUSH& in : cases) {
-    HBRUSH brush = CreateBrushIndirect(&in);
+struct ExtPenCase {
+  const char* name;
+  DWORD style, width;
+  UINT brushStyle;
+  DWORD count;
+  bool created;
+};
+
+TEST(Pens, ExtCreatePenFollowsTheCosmeticAndGeometricRules) {
+  const DWORD dashes[17] = {2, 1};
+  const ExtPenCase cases[] = {
+      {"cosmetic solid", PS_COSMETIC | PS_SOLID, 1, BS_SOLID, 0, true},
+      {"cosmetic alternate", PS_COSMETIC | PS_ALTERNATE, 1, BS_SOLID, 0, true},
+      {"cosmetic user style", PS_COSMETIC | PS_USERSTYLE, 1, BS_SOLID, 2, true},
+      {"cosmetic wide", PS_COSMETIC | PS_SOLID, 2, BS_SOLID, 0, false},
+      {"cosmetic hatched", PS_COSMETIC | PS_SOLID, 1, BS_HATCHED, 0, false},
+      {"geometric wide", PS_GEOMETRIC | PS_DASH | PS_JOIN_BEVEL, 9, BS_SOLID, 0, true},
+      {"geometric null brush", PS_GEOMETRIC | PS_SOLID, 3, BS_NULL, 0, true},
+      {"geometric alternate", PS_GEOMETRIC | PS_ALTERNATE, 3, BS_SOLID, 0, false},
+      {"style array without user style", PS_GEOMETRIC | PS_SOLID, 3, BS_SOLID, 2, false},
+      {"user style without entries", PS_GEOMETRIC | PS_USERSTYLE, 3, BS_SOLID, 0, false},
+      {"seventeen entries", PS_GEOMETRIC | PS_USERSTYLE, 3, BS_SOLID, 17, false},
+      {"style 9", PS_GEOMETRIC | 9, 3, BS_SOLID, 0, false},
+      {"unknown type", 0x00020000, 1, BS_SOLID, 0, false},
+  };
+  for (const ExtPenCase& c : cases) {
+    const LOGBRUSH brush{c.brushStyle, RGB(1, 2, 3), 0};
+    SetLastError(0);
+    HPEN pen = ExtCreatePen(c.style, c.width, &brush, c.count, c.count ? dashes : nullptr);
+    EXPECT_EQ(pen != nullptr, c.created) << c.name;
+    if (!pen) {
+      EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << c.name;
+      continue;
+    }
+    EXPECT_EQ(GetObjectType(pen), DWORD(OBJ_EXTPEN)) << c.name;
+    EXPECT_EQ(GetObjectA(pen, 0, nullptr),
+              int(offsetof(EXTLOGPEN, elpStyleEntry) + c.count * sizeof(DWORD)))
+        << c.name;
+    DeleteObject(pen);
+  }
+  EXPECT_EQ(ExtCreatePen(PS_SOLID, 1, nullptr, 0, nullptr), nullptr);
+}
+
+TEST(Pens, AnExtendedPenIsTheCurrentPenOfEitherKind) {
+  const LOGBRUSH brush{BS_SOLID, RGB(0, 0, 255), 0};
+  HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID, 3, &brush, 0, nullptr);
+  MemoryCanvas canvas(8, 8);
+  SelectObject(canvas.dc(), pen);
+  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_EXTPEN), pen);
+  EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_PEN), pen);
+  MoveToEx(canvas.dc(), 0, 4, nullptr);
+  LineTo(canvas.dc(), 8, 4);
+  EXPECT_EQ(GetPixel(canvas.dc(), 4, 3), RGB(0, 0, 255));  // three pixels wide
+  EXPECT_EQ(GetPixel(canvas.dc(), 4, 5), RGB(0, 0, 255));
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+}
+
+struct BrushCase {
+  LOGBRUSH in;
+  UINT reportedStyle;
+};
+
+TEST(Brushes, KeepTheirLogBrushAndPaintUnknownHatchesSolid) {
+  const BrushCase cases[] = {{{BS_SOLID, RGB(1, 2, 3), 77}, BS_SOLID},
+                             {{BS_HATCHED, RGB(7, 8, 9), HS_DIAGCROSS}, BS_HATCHED},
+                             {{BS_HATCHED, RGB(7, 8, 9), 6}, BS_SOLID},
+                             {{BS_HATCHED, RGB(7, 8, 9), ULONG_PTR(-1)}, BS_SOLID}};
+  for (const BrushCase& c : cases) {
+    HBRUSH brush = CreateBrushIndirect(&c.in);
     ASSERT_NE(brush, nullptr);
     LOGBRUSH out{};
     EXPECT_EQ(GetObjectA(brush, sizeof out, &out), int(sizeof(LOGBRUSH)));
-    EXPECT_EQ(out.lbStyle, in.lbStyle);
-    EXPECT_EQ(out.lbColor, in.lbColor);
-    EXPECT_EQ(out.lbHatch, in.lbHatch);
+    EXPECT_EQ(out.lbStyle, c.reportedStyle);
+    EXPECT_EQ(out.lbColor, c.in.lbColor);
+    EXPECT_EQ(out.lbHatch, c.in.lbHatch);
     DeleteObject(brush);
   }
-  const LOGBRUSH badHatch{BS_HATCHED, 0, 6}, badStyle{BS_DIBPATTERN, 0, 0},
-      badPattern{BS_PATTERN, 0, 0x00500001};
-  EXPECT_EQ(CreateBrushIndirect(&badHatch), nullptr);
+  MemoryCanvas canvas(8, 8);
+  HBRUSH unknownHatch = CreateHatchBrush(-1, RGB(0, 255, 0));
+  const RECT all{0, 0, 8, 8};
+  FillRect(canvas.dc(), &all, unknownHatch);
+  EXPECT_EQ(GetPixel(canvas.dc(), 3, 5), RGB(0, 255, 0));
+  DeleteObject(unknownHatch);
+
+  const LOGBRUSH null{BS_NULL, RGB(4, 5, 6), 9};
+  EXPECT_EQ(CreateBrushIndirect(&null), GetStockObject(NULL_BRUSH));
+  const LOGBRUSH badStyle{BS_DIBPATTERN, 0, 0}, badPattern{BS_PATTERN, 0, 0x00500001};
   EXPECT_EQ(CreateBrushIndirect(&badStyle), nullptr);
   EXPECT_EQ(CreateBrushIndirect(&badPattern), nullptr);
   EXPECT_EQ(CreateBrushIndirect(nullptr), nullptr);
+}
+
+TEST(Objects, NullHandlesSetInvalidHandle) {
+  HPEN pen = CreatePen(PS_SOLID, 1, 0);
+  MemoryCanvas canvas(2, 2);
+  SetLastError(0);
+  EXPECT_EQ(GetObjectType(nullptr), 0u);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+  SetLastError(0);
+  EXPECT_EQ(SelectObject(nullptr, pen), nullptr);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+  SetLastError(0);
+  EXPECT_EQ(SelectObject(canvas.dc(), nullptr), nullptr);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+  DeleteObject(pen);
 }
 
 TEST(Fonts, GetObjectReturnsTheLogFontAsCreated) {
@@ -178,13 +281,13 @@ TEST(GetObject, BufferSizesFollowWindows) {
   EXPECT_EQ(GetObjectA(GetStockObject(DEFAULT_PALETTE), sizeof entries, &entries), 2);
   EXPECT_EQ(entries, 20);
 
-  // Short buffers: pens, brushes and fonts copy what fits; bitmaps refuse.
-  unsigned char buffer[64];
+  // Short buffers: brushes and fonts copy what fits; pens and bitmaps refuse.
+  alignas(8) unsigned char buffer[64];
   std::memset(buffer, 0xEE, sizeof buffer);
   EXPECT_EQ(GetObjectA(brush, 12, buffer), 12);
   EXPECT_EQ(buffer[4], 4);      // lbColor's red
   EXPECT_EQ(buffer[12], 0xEE);  // untouched beyond
-  EXPECT_EQ(GetObjectA(pen, 8, buffer), 8);
+  EXPECT_EQ(GetObjectA(pen, 8, buffer), 0);
   EXPECT_EQ(GetObjectA(pen, 0, buffer), 0);
   EXPECT_EQ(GetObjectA(pen, -4, buffer), 0);
   std::memset(buffer, 0xEE, sizeof buffer);
