@@ -370,13 +370,15 @@ void X11Display::HandleConfigure(const xcb_configure_notify_event_t& event) {
     now = {window->configured.left, window->configured.top, window->configured.left + event.width,
            window->configured.top + event.height};
   }
-  if (SameRect(now, window->configured)) return;
+  // The echo goes even when it matches where the window already is: left behind, it would
+  // swallow a later change by someone else back to that rectangle.
   auto echo = std::find_if(window->echoes.begin(), window->echoes.end(),
                            [&](const RECT& r) { return SameRect(r, now); });
   if (echo != window->echoes.end()) {
     window->echoes.erase(window->echoes.begin(), echo + 1);
     return;
   }
+  if (SameRect(now, window->configured)) return;
   window->configured = now;
   const HWND hwnd = byX_[event.window];
   events_->Moved(hwnd, now);

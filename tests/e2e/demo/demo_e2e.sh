@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real demo on a private Xvfb, as a user would: demo_e2e.sh DEMO SCENARIO [openbox]
-# Scenarios: start, close, keyboard, altf4, covered, moved, dragged, minimised, lost.
+# Scenarios: start, close, keyboard, altf4, covered, moved, dragged, minimised, resized, lost.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xsession.sh
@@ -23,6 +23,7 @@ FORM_X=$X FORM_Y=$Y
 # The layer's classic frame: 4-pixel borders, a 19-pixel caption and a 19-pixel menu bar.
 CLIENT_X=$((FORM_X + 4))
 CLIENT_Y=$((FORM_Y + 42))
+CLIENT_WIDTH=$((370 - 8))
 CLIENT_HEIGHT=$((250 - 46))
 
 expected_band_colour() {
@@ -41,7 +42,7 @@ bands_painted() {
       echo "client row $row is $colour, band colour $expected" >&2
       return 1
     fi
-  done < <(pixels "$shot" "1x${CLIENT_HEIGHT}+$((CLIENT_X + 181))+${CLIENT_Y}")
+  done < <(pixels "$shot" "1x${CLIENT_HEIGHT}+$((CLIENT_X + CLIENT_WIDTH / 2))+${CLIENT_Y}")
 }
 
 # The form's pixels, for comparing before and after.
@@ -211,6 +212,20 @@ case $scenario in
       wait_for 10 bands_painted || fail "the restored form is not painted whole"
       wait_for 5 form_unchanged || fail "the restored form differs from the form before"
     fi
+    ;;
+  resized)
+    # Another program (or the window manager, for it) sizes the form, back to its first size in
+    # the end; the layer follows every step and the form is painted whole at each.
+    for size in "508 346" "768 606" "428 446" "370 250"; do
+      read -r width height <<<"$size"
+      xdotool windowsize "$FORM" "$width" "$height"
+      wait_for 5 sh -c "xwininfo -id $FORM | grep -q 'Width: *$width\$'" ||
+        fail "the form did not take the width $width"
+      window_geometry "$FORM"
+      CLIENT_X=$((X + 4)) CLIENT_Y=$((Y + 42))
+      CLIENT_WIDTH=$((WIDTH - 8)) CLIENT_HEIGHT=$((HEIGHT - 46))
+      wait_for 10 bands_painted || fail "the bands are not painted at ${WIDTH}x${HEIGHT}"
+    done
     ;;
   lost)
     kill "$XVFB_PID"

@@ -463,6 +463,40 @@ TEST_P(X11DisplayTest, WindowManagerRequestsReachTheLayer) {
   EXPECT_EQ(recorded_.moved[1].second, (RECT{20, 25, 170, 145}));
 }
 
+// Someone else sizes the window through several sizes and back to ones the layer asked for
+// itself, each after the layer's own request was answered: every change reaches the layer.
+TEST_P(X11DisplayTest, SizesBackToTheLayersOwnRequestsReachTheLayer) {
+  const HWND hwnd = Open(1, {100, 100, 470, 350});
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+  DisplayWindow state;
+  state.hwnd = hwnd;
+  state.rect = {200, 150, 570, 400};
+  display_->Update(state);
+  Sync();
+  Pump(100);
+  ASSERT_TRUE(recorded_.moved.empty());
+  const RECT steps[] = {{200, 150, 708, 496},
+                        {200, 150, 968, 756},
+                        {200, 150, 628, 596},
+                        {200, 150, 570, 400},
+                        {100, 100, 470, 350}};
+  for (const RECT& step : steps) {
+    const std::uint32_t place[] = {std::uint32_t(step.left), std::uint32_t(step.top),
+                                   std::uint32_t(step.right - step.left),
+                                   std::uint32_t(step.bottom - step.top)};
+    xcb_configure_window(peer_, w,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         place);
+    xcb_flush(peer_);
+    const std::size_t before = recorded_.moved.size();
+    ASSERT_TRUE(PumpUntil([&] { return recorded_.moved.size() > before; }))
+        << "the change to " << step.right - step.left << "x" << step.bottom - step.top << " at ("
+        << step.left << ", " << step.top << ") did not reach the layer";
+    EXPECT_EQ(recorded_.moved.back().second, step);
+  }
+}
+
 TEST_P(X11DisplayTest, MinimisedWithoutWindowManagerIsUnmappedAndRestoredInPlace) {
   const HWND hwnd = Open(1, {100, 100, 300, 250});
   const xcb_window_t w = display_->XWindowOf(hwnd);
