@@ -38,7 +38,7 @@ int DrawFormatted(TextPainter& painter, std::string_view text, RECT& rect, UINT 
   const RECT area{ClampCoordinate(rect.left), ClampCoordinate(rect.top),
                   ClampCoordinate(rect.right), ClampCoordinate(rect.bottom)};
   RealizedFont& font = painter.Font();
-  const TEXTMETRICA& m = font.Metrics();
+  const TEXTMETRICA& m = font.CellMetrics();
   const LONG lineHeight = m.tmHeight + ((format & DT_EXTERNALLEADING) ? m.tmExternalLeading : 0);
   const auto lines = LayOutText(font, text, format, Width(area));
   LONG widest = 0;

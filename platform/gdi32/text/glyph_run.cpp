@@ -53,7 +53,7 @@ void DrawGlyphRun(RealizedFont& font, const GlyphRun& run, POINT origin, std::ui
   Glyph scratch;
   // 64-bit pen positions: explicit advances may be anything.
   long long penX = origin.x;
-  const long long reach = std::max<long long>(font.Metrics().tmHeight, 1) * 4;
+  const long long reach = std::max<long long>(font.CellMetrics().tmHeight, 1) * 4;
   for (std::size_t i = 0; i < run.bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(run.bytes[i]);
     if (penX > -reach && penX < target.width + reach) {

@@ -72,8 +72,6 @@ std::unique_ptr<RealizedFont> RealizedFont::Create(std::shared_ptr<FontFile> fil
   font->synthBold_ = IsBold(description) && !(face->style_flags & FT_STYLE_FLAG_BOLD);
   font->synthItalic_ = description.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
   font->boldStrength_ = 64 * std::max(LONG{1}, Round(em / 24));
-  for (int b = 0; b < 256; ++b)
-    font->advances_[b] = font->LoadGlyph(static_cast<unsigned char>(b)).value_or(0);
 
   LONG ascent = 0;
   LONG descent = 0;
@@ -107,8 +105,7 @@ void RealizedFont::ComputeMetrics(double em, LONG ascent, LONG descent, int dpi)
   m.tmHeight = ascent + descent;
   m.tmInternalLeading = std::max(LONG{0}, m.tmHeight - Round(em));
   m.tmExternalLeading = Round(std::max(0.0, face->height - (cell.ascent + cell.descent)) * scale);
-  m.tmAveCharWidth = advances_['x'];
-  m.tmMaxCharWidth = *std::max_element(advances_.begin() + 0x20, advances_.end());
+  m.tmAveCharWidth = Advance('x');
   m.tmWeight = description_.weight == 0 ? FW_NORMAL : description_.weight;
   m.tmOverhang = 0;
   m.tmDigitizedAspectX = dpi;
@@ -222,9 +219,30 @@ const Glyph& RealizedFont::CachedGlyph(unsigned char byte, Glyph& scratch) {
   return scratch;
 }
 
+// Advances come from hinted glyphs, which are slow to load: each is loaded when first asked for,
+// and the widest only when the whole metrics are, so that a caption costs its own glyphs alone.
+LONG RealizedFont::Advance(unsigned char byte) const {
+  if (!advanceKnown_[byte]) {
+    advances_[byte] = LoadGlyph(byte).value_or(0);
+    advanceKnown_[byte] = true;
+  }
+  return advances_[byte];
+}
+
+const TEXTMETRICA& RealizedFont::Metrics() const {
+  if (!widestKnown_) {
+    LONG widest = 0;
+    for (int b = 0x20; b < 256; ++b)
+      widest = std::max(widest, Advance(static_cast<unsigned char>(b)));
+    metrics_.tmMaxCharWidth = widest;
+    widestKnown_ = true;
+  }
+  return metrics_;
+}
+
 LONG RealizedFont::TextWidth(std::string_view bytes) const {
   long long width = 0;
-  for (unsigned char b : bytes) width += advances_[b];
+  for (unsigned char b : bytes) width += Advance(b);
   return static_cast<LONG>(std::min<long long>(width, kMaxTextWidth));
 }
 

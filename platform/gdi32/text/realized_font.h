@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -34,8 +35,12 @@ class RealizedFont {
 
   const FontDescription& Description() const { return description_; }
   const std::string& FamilyName() const { return family_; }
-  const TEXTMETRICA& Metrics() const { return metrics_; }
-  LONG Advance(unsigned char byte) const { return advances_[byte]; }
+  // The whole metrics; the first call loads every glyph for the widest advance.
+  const TEXTMETRICA& Metrics() const;
+  // The metrics of the cell (height, ascent, descent, leading, average width): all but the
+  // widest advance, which the cell's users do not need.
+  const TEXTMETRICA& CellMetrics() const { return metrics_; }
+  LONG Advance(unsigned char byte) const;
   LONG TextWidth(std::string_view bytes) const;
 
   TextLine Underline() const { return underline_; }
@@ -63,8 +68,10 @@ class RealizedFont {
   bool synthBold_ = false;
   bool synthItalic_ = false;
   FT_Pos boldStrength_ = 0;  // 26.6 pixels added to every glyph's width
-  std::array<LONG, 256> advances_{};
-  TEXTMETRICA metrics_{};
+  mutable std::array<LONG, 256> advances_{};
+  mutable std::bitset<256> advanceKnown_;
+  mutable TEXTMETRICA metrics_{};  // tmMaxCharWidth is set by the first Metrics()
+  mutable bool widestKnown_ = false;
   TextLine underline_;
   TextLine strikeOut_;
   GlyphCache glyphs_;

@@ -40,7 +40,7 @@ class LineBuilder {
   LineBuilder(const RealizedFont& font, UINT format)
       : font_(font),
         expandTabs_(format & DT_EXPANDTABS),
-        tabWidth_(std::max<LONG>(1, kTabCharacters * font.Metrics().tmAveCharWidth)) {}
+        tabWidth_(std::max<LONG>(1, kTabCharacters * font.CellMetrics().tmAveCharWidth)) {}
 
   // The advance of `c` if it were placed at `x` on a line.
   INT AdvanceAt(char c, LONG x) const {

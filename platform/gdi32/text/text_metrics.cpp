@@ -42,7 +42,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) 
   const long long spacing = static_cast<long long>(FindDC(hdc)->state.charExtra) * count;
   const long long width = font->TextWidth(std::string_view(text ? text : "", count)) + spacing;
   size->cx = static_cast<LONG>(std::clamp<long long>(width, -kMaxTextWidth, kMaxTextWidth));
-  size->cy = font->Metrics().tmHeight;
+  size->cy = font->CellMetrics().tmHeight;
   return TRUE;
 }
 

@@ -34,7 +34,7 @@ BOOL OutputText(TextPainter& painter, int x, int y, UINT options, const RECT* re
   std::vector<INT> storage;
   const GlyphRun run{bytes, RunAdvances(font, bytes, options, dx, dc.state.charExtra, storage)};
   const LONG width = RunWidth(font, run);
-  const TEXTMETRICA& m = font.Metrics();
+  const TEXTMETRICA& m = font.CellMetrics();
 
   const UINT align = dc.state.textAlign;
   const bool updateCP = align & TA_UPDATECP;

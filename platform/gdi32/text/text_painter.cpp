@@ -95,7 +95,7 @@ void TextPainter::FillBackground(const RECT& rect) {
 }
 
 void TextPainter::DrawRun(const GlyphRun& run, LONG x, LONG top) {
-  const TEXTMETRICA& m = font_->Metrics();
+  const TEXTMETRICA& m = font_->CellMetrics();
   const LONG width = RunWidth(*font_, run);
   const RECT cell{std::min(x, x + width), top, std::max(x, x + width), top + m.tmHeight};
   if (dc_->state.bkMode == OPAQUE) FillBackground(cell);
@@ -112,7 +112,7 @@ void TextPainter::DrawRun(const GlyphRun& run, LONG x, LONG top) {
 
 void TextPainter::Underline(LONG x, LONG top, LONG width) {
   const TextLine line = font_->Underline();
-  const LONG y = top + font_->Metrics().tmAscent + line.offset;
+  const LONG y = top + font_->CellMetrics().tmAscent + line.offset;
   const RECT r = ToSurface({x, y, x + width, y + line.thickness});
   FillClipped(target_, r, ColorToPixel(dc_->state.textColor, canvas_.monochrome), clip_);
   Damage(r);
