@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -148,7 +150,18 @@ std::vector<std::string> MatchDependencies() {
   return paths;
 }
 
-// $XDG_CACHE_HOME/quenkar/font-matches, else under ~/.cache; none when QUENKAR_FONT_CACHE=0.
+// A name of the program's own for its file of matches: programs that share one file would
+// void each other's matches at every start, as the program is part of what they rest on.
+std::string ProgramKey() {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char c : ProgramPath()) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return hex;
+}
+
+// $XDG_CACHE_HOME/quenkar/font-matches-<program>, else under ~/.cache; none when
+// QUENKAR_FONT_CACHE=0.
 std::filesystem::path CacheFile() {
   if (const char* off = std::getenv("QUENKAR_FONT_CACHE"); off && std::string_view(off) == "0") {
     return {};
@@ -163,7 +176,7 @@ std::filesystem::path CacheFile() {
   } else {
     return {};
   }
-  return dir / "quenkar" / "font-matches";
+  return dir / "quenkar" / ("font-matches-" + ProgramKey());
 }
 
 struct CachedMatches {
