@@ -1,6 +1,6 @@
 #include "dispatch/form_dispatcher.h"
 
-#include "app/application.h"
+#include "application/application.h"
 #include "dispatch/command_messages.h"
 #include "dispatch/input_messages.h"
 #include "dispatch/private_messages.h"

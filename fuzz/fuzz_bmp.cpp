@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/gdi32/formats/bmp_reader.h"
+#include "platform/formats/bmp_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const quenkar::layer::ByteSpan bytes(reinterpret_cast<const std::byte*>(data), size);

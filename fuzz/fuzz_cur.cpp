@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/gdi32/formats/ico_reader.h"
-#include "platform/gdi32/formats/icon_group.h"
+#include "platform/formats/ico_reader.h"
+#include "platform/formats/icon_group.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const quenkar::layer::ByteSpan bytes(reinterpret_cast<const std::byte*>(data), size);

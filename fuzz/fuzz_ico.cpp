@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/gdi32/formats/ico_reader.h"
+#include "platform/formats/ico_reader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "window/create_handle.h"
 
-#include "app/application.h"
+#include "application/application.h"
 #include "dispatch/private_messages.h"
 #include "window/alignment.h"
 #include "window/class_names.h"

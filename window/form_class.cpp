@@ -1,6 +1,6 @@
 #include "window/form_class.h"
 
-#include "app/application.h"
+#include "application/application.h"
 #include "dispatch/form_dispatcher.h"
 #include "window/window.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/application.h"
-#include "app/demo.h"
+#include "application/application.h"
+#include "demo/demo.h"
 #include "graphics/brush.h"
 #include "platform/testing.h"
 #include "window/form_class.h"

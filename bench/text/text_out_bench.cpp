@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/gdi32/device_context.h"
+#include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/text/glyph_run.h"
 #include "platform/gdi32/text/text_painter.h"
 #include "platform/testing.h"

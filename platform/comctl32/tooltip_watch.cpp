@@ -1,6 +1,6 @@
 // TTF_SUBCLASS: the tooltip follows the pointer through the tool windows' own mouse messages.
 #include "platform/comctl32/tooltip.h"
-#include "platform/user32/message_watch.h"
+#include "platform/user32/messages/message_watch.h"
 #include "platform/win32.h"
 
 namespace quenkar::layer {

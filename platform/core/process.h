@@ -8,12 +8,12 @@
 #include "platform/core/handle_table.h"
 #include "platform/core/journal.h"
 #include "platform/display/display.h"
-#include "platform/gdi32/gdi_state.h"
+#include "platform/gdi32/objects/gdi_state.h"
 #include "platform/kernel32/kernel_state.h"
-#include "platform/user32/image_state.h"
-#include "platform/user32/menu_state.h"
-#include "platform/user32/queue_state.h"
-#include "platform/user32/window_state.h"
+#include "platform/user32/images/image_state.h"
+#include "platform/user32/menus/menu_state.h"
+#include "platform/user32/messages/queue_state.h"
+#include "platform/user32/windows/window_state.h"
 
 namespace quenkar::layer {
 

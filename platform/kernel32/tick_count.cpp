@@ -1,5 +1,5 @@
 // GetTickCount: the layer's clock (virtual in tests).
-#include "platform/user32/clock.h"
+#include "platform/core/clock.h"
 #include "platform/win32/kernel32.h"
 
 extern "C" {

@@ -1,7 +1,7 @@
 #include "platform/testing/clock.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/process.h"
-#include "platform/user32/clock.h"
 
 namespace quenkar::testing {
 

@@ -1,7 +1,7 @@
 #include "platform/testing/input.h"
 
-#include "platform/user32/input.h"
-#include "platform/user32/key_characters.h"
+#include "platform/user32/input/input.h"
+#include "platform/user32/input/key_characters.h"
 #include "platform/win32/user32_input.h"
 
 namespace quenkar::testing {

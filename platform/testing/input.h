@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/user32/input_event.h"
+#include "platform/user32/input/input_event.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user32/message_box_state.h"
+#include "platform/user32/dialogs/message_box_state.h"
 
 namespace quenkar::testing {
 

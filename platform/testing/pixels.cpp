@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi32/colors.h"
-#include "platform/gdi32/screen.h"
-#include "platform/gdi32/window_canvas.h"
+#include "platform/gdi32/draw/colors.h"
+#include "platform/user32/paint/screen.h"
+#include "platform/user32/paint/window_canvas.h"
 #include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
 
-#include "platform/user32/window_lookup.h"
+#include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::testing {
 

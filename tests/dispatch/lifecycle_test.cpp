@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
+#include "application/application.h"
 #include "dispatch/form_dispatcher.h"
 #include "tests/support/toolkit_test.h"
 #include "window/create_handle.h"

@@ -2,7 +2,7 @@
 // setter and the window procedure's filters.
 #include <gtest/gtest.h>
 
-#include "app/application.h"
+#include "application/application.h"
 #include "dispatch/private_messages.h"
 #include "tests/support/toolkit_test.h"
 #include "window/alignment.h"

@@ -1,7 +1,7 @@
 #include "platform/display/x11/open_x11_display.h"
 
-#include "platform/display/x11/layer_events.h"
 #include "platform/display/x11/x11_display.h"
+#include "platform/user32/input/layer_events.h"
 
 namespace quenkar::layer::x11 {
 

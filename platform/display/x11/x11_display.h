@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "platform/display/display.h"
-#include "platform/display/x11/display_events.h"
+#include "platform/display/display_events.h"
 #include "platform/display/x11/x11_connection.h"
 #include "platform/display/x11/x11_cursor.h"
 #include "platform/display/x11/x11_keyboard.h"

@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include "platform/display/x11/windows_1252.h"
+#include "platform/core/windows_1252.h"
 #include "platform/display/x11/x11_key_codes.h"
 #include "platform/win32/user32_input.h"
 

@@ -8,7 +8,7 @@
 #include <bitset>
 #include <vector>
 
-#include "platform/display/x11/display_events.h"
+#include "platform/display/display_events.h"
 
 namespace quenkar::layer::x11 {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/x11/windows_1252.h"
+#include "platform/core/windows_1252.h"
 
 namespace quenkar::layer::x11 {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "platform/core/process.h"
-#include "platform/gdi32/colors.h"
-#include "platform/gdi32/font_object.h"
-#include "platform/gdi32/object_lookup.h"
+#include "platform/gdi32/draw/colors.h"
+#include "platform/gdi32/objects/font_object.h"
+#include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/text/font_engine.h"
 
 namespace quenkar::layer {

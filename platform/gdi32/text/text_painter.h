@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi32/device_context.h"
+#include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/text/glyph_run.h"
 #include "platform/gdi32/text/realized_font.h"
 

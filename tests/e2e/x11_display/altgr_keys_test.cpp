@@ -8,7 +8,7 @@
 
 #include "platform/core/process.h"
 #include "platform/display/headless_display.h"
-#include "platform/display/x11/layer_events.h"
+#include "platform/user32/input/layer_events.h"
 #include "platform/win32.h"
 
 namespace quenkar::layer::x11 {

@@ -12,9 +12,9 @@
 #include "platform/core/geometry.h"
 #include "platform/core/process.h"
 #include "platform/display/headless_display.h"
-#include "platform/display/x11/layer_events.h"
 #include "platform/display/x11/x11_display.h"
-#include "platform/gdi32/present_damage.h"
+#include "platform/user32/input/layer_events.h"
+#include "platform/user32/paint/present_damage.h"
 #include "platform/win32.h"
 #include "tests/e2e/x11_display/xvfb_server.h"
 

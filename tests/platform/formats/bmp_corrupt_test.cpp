@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/gdi32/formats/bmp_reader.h"
+#include "platform/formats/bmp_reader.h"
 #include "tests/support/image_files.h"
 
 namespace quenkar::layer {

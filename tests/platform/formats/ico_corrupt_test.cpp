@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/gdi32/formats/ico_reader.h"
+#include "platform/formats/ico_reader.h"
 #include "tests/support/image_files.h"
 
 namespace quenkar::layer {

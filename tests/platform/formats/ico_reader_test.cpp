@@ -1,8 +1,8 @@
 // Icon and cursor files: DIB and PNG images, masks, alpha, hot spots and the choice of image.
 #include <gtest/gtest.h>
 
-#include "platform/gdi32/formats/ico_reader.h"
-#include "platform/gdi32/formats/icon_group.h"
+#include "platform/formats/ico_reader.h"
+#include "platform/formats/icon_group.h"
 #include "tests/support/image_files.h"
 
 namespace quenkar::layer {

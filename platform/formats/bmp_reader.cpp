@@ -1,0 +1,66 @@
+#include "platform/formats/bmp_reader.h"
+
+#include "platform/formats/dib_header.h"
+#include "platform/formats/dib_pixels.h"
+#include "platform/formats/rle_decoder.h"
+
+namespace quenkar::layer {
+namespace {
+
+constexpr std::uint64_t kFileHeaderSize = 14;
+constexpr std::uint16_t kBitmapSignature = 0x4D42;  // "BM"
+
+std::optional<DecodedImage> DecodeDib(const ByteReader& dib, std::uint64_t pixelOffset,
+                                      const PaletteEditor& editPalette) {
+  auto header = ParseDibHeader(dib, DibUse::Bitmap);
+  if (!header) return std::nullopt;
+  if (pixelOffset < header->tableEnd) pixelOffset = header->tableEnd;
+  std::vector<std::uint32_t> palette = ReadPalette(dib, *header);
+
+  if (header->Rle()) {
+    ByteSpan data = dib.From(pixelOffset);
+    if (header->sizeImage != 0 && header->sizeImage < data.size())
+      data = data.first(header->sizeImage);
+    const RleKind kind =
+        header->compression == DibCompression::Rle8 ? RleKind::Rle8 : RleKind::Rle4;
+    if (editPalette) editPalette(palette, FirstRleIndex(data, kind));
+    DecodedImage image;
+    image.width = static_cast<int>(header->width);
+    image.height = static_cast<int>(header->height);
+    image.bitsPerPixel = header->bitCount;
+    image.pixels.assign(std::size_t{header->width} * header->height, 0);
+    image.indices.assign(image.pixels.size(), 0);
+    DecodeRle(data, kind, palette, image);
+    image.palette = std::move(palette);
+    return image;
+  }
+
+  auto data = dib.Bytes(pixelOffset, header->Stride() * header->height);
+  if (!data) return std::nullopt;  // truncated pixel data is refused, not padded
+  if (editPalette && header->Indexed())
+    editPalette(palette, FirstRowIndex(*data, header->bitCount));
+  DecodedImage image;
+  DecodeRows(*data, *header, header->height, palette, image);
+  image.palette = std::move(palette);
+  return image;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> ReadBmpFile(ByteSpan file, const PaletteEditor& editPalette) {
+  const ByteReader in(file);
+  if (in.size() < kFileHeaderSize + 12) return std::nullopt;
+  if (in.U16(0) != kBitmapSignature) return std::nullopt;
+  const std::uint64_t offBits = *in.U32(10);
+  if (offBits >= in.size()) return std::nullopt;
+  const ByteReader dib(in.From(kFileHeaderSize));
+  // An offset inside the headers or the colour table is replaced by the end of the table.
+  const std::uint64_t pixelOffset = offBits >= kFileHeaderSize ? offBits - kFileHeaderSize : 0;
+  return DecodeDib(dib, pixelOffset, editPalette);
+}
+
+std::optional<DecodedImage> ReadPackedDib(ByteSpan dib, const PaletteEditor& editPalette) {
+  return DecodeDib(ByteReader(dib), 0, editPalette);
+}
+
+}  // namespace quenkar::layer

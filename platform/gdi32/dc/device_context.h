@@ -1,0 +1,89 @@
+// The device context object: attributes, selected objects, saved states, and where it draws.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/handle_table.h"
+#include "platform/core/region.h"
+#include "platform/core/surface.h"
+#include "platform/user32/paint/window_dc.h"
+#include "platform/win32/gdi32.h"
+
+namespace quenkar::layer {
+
+struct Window;
+
+enum class DCType { Memory, Window, Screen };
+
+// Everything SaveDC keeps. The defaults are those of a new DC.
+struct DCAttributes {
+  HPEN pen = nullptr;
+  HBRUSH brush = nullptr;
+  HFONT font = nullptr;
+  HBITMAP bitmap = nullptr;  // memory DCs only
+  HPALETTE palette = nullptr;
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  int rop2 = R2_COPYPEN;
+  int stretchMode = BLACKONWHITE;
+  int polyFillMode = ALTERNATE;
+  POINT position{0, 0};
+  POINT brushOrigin{0, 0};
+  COLORREF dcBrushColor = RGB(255, 255, 255);
+  COLORREF dcPenColor = RGB(0, 0, 0);
+  UINT textAlign = 0;
+  int charExtra = 0;
+};
+
+// Counts the objects `attributes` selects as selected once more, or once less (completing a
+// pending deletion at the last).
+void RetainSelections(const DCAttributes& attributes);
+void ReleaseSelections(const DCAttributes& attributes);
+
+struct DeviceContext : HandleObject {
+  static constexpr HandleKind kKind = HandleKind::DeviceContext;
+
+  HDC handle = nullptr;
+  DCType type = DCType::Memory;
+  HWND hwnd = nullptr;  // window DCs
+  WindowDCArea area = WindowDCArea::Client;
+  bool fromGetDC = false;  // only these may be released by ReleaseDC
+  bool hasPaintClip = false;
+  Region paintClip;  // client coordinates
+
+  DCAttributes state;
+  std::vector<DCAttributes> saved;
+
+  std::vector<RECT> clip;  // surface coordinates, disjoint; rebuilt by ResolveCanvas
+};
+
+// Where a DC draws at this moment: a surface, the surface position of logical (0, 0), the clip
+// in surface coordinates and, for window DCs, the damage of the top-level window.
+struct Canvas {
+  Surface* surface = nullptr;
+  bool monochrome = false;
+  POINT origin{0, 0};
+  const std::vector<RECT>* clip = nullptr;
+  RECT clipBounds{0, 0, 0, 0};
+  Region* damage = nullptr;
+  DeviceContext* dc = nullptr;
+
+  bool Empty() const { return !surface || clip->empty(); }
+};
+
+// The live DC named by `hdc`, or null.
+DeviceContext* FindDC(HDC hdc);
+
+// A new DC of `type` in the handle table, with default attributes and stock objects selected.
+DeviceContext* CreateDC(DCType type);
+// Deselects everything (completing pending deletions) and frees the DC.
+void DestroyDC(DeviceContext& dc);
+
+// Fills `canvas` for drawing through `dc`; false for a DC that draws nowhere right now.
+bool ResolveCanvas(DeviceContext& dc, Canvas& canvas);
+
+// Notes that `bounds` (surface coordinates, already clipped) changed.
+void AddDamage(const Canvas& canvas, const RECT& bounds);
+
+}  // namespace quenkar::layer

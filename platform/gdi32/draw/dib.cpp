@@ -1,0 +1,191 @@
+// GetDIBits, SetDIBits and StretchDIBits.
+#include "platform/gdi32/draw/dib.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi32/dc/device_context.h"
+#include "platform/gdi32/draw/blit.h"
+#include "platform/gdi32/draw/colors.h"
+#include "platform/gdi32/objects/bitmap_object.h"
+#include "platform/gdi32/objects/object_lookup.h"
+#include "platform/gdi32/objects/palette_object.h"
+
+namespace quenkar::layer {
+
+bool ReadDibLayout(const BITMAPINFOHEADER& header, DibLayout& layout) {
+  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biCompression != BI_RGB) return false;
+  const int bpp = header.biBitCount;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
+  if (header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT32_MIN) return false;
+  layout.width = header.biWidth;
+  layout.height = header.biHeight > 0 ? header.biHeight : -header.biHeight;
+  layout.bottomUp = header.biHeight > 0;
+  layout.bitsPixel = bpp;
+  layout.stride = (((long long)layout.width * bpp + 31) / 32) * 4;
+  if ((long long)layout.width * layout.height * 4 > kMaxBitmapBytes) return false;
+  const int maxColors = bpp <= 8 ? 1 << bpp : 0;
+  layout.colors = bpp <= 8 ? (header.biClrUsed ? int(header.biClrUsed) : maxColors) : 0;
+  if (layout.colors > maxColors) return false;
+  return true;
+}
+
+Surface UnpackDib(const BITMAPINFO& info, const DibLayout& layout, const void* bits, UINT usage) {
+  std::vector<std::uint32_t> table(std::size_t(layout.colors), 0);
+  // The colour table follows the header, whatever version the header is.
+  const BYTE* colors = reinterpret_cast<const BYTE*>(&info) + info.bmiHeader.biSize;
+  for (int i = 0; i < layout.colors; ++i) {
+    if (usage == DIB_PAL_COLORS) {
+      WORD index;
+      std::memcpy(&index, colors + 2 * i, sizeof index);
+      table[std::size_t(i)] = RgbToPixel(ResolveColor(PALETTEINDEX(index)));
+    } else {
+      RGBQUAD q;
+      std::memcpy(&q, colors + 4 * i, sizeof q);
+      table[std::size_t(i)] =
+          std::uint32_t(q.rgbRed) << 16 | std::uint32_t(q.rgbGreen) << 8 | q.rgbBlue;
+    }
+  }
+  const auto lookup = [&](unsigned index) { return index < table.size() ? table[index] : 0u; };
+  Surface out(layout.width, layout.height);
+  const BYTE* base = static_cast<const BYTE*>(bits);
+  for (int r = 0; r < layout.height; ++r) {
+    const BYTE* row = base + layout.stride * r;
+    std::uint32_t* to = out.Row(layout.bottomUp ? layout.height - 1 - r : r);
+    for (int x = 0; x < layout.width; ++x) {
+      switch (layout.bitsPixel) {
+        case 1:
+          to[x] = lookup((row[x / 8] >> (7 - x % 8)) & 1);
+          break;
+        case 4:
+          to[x] = lookup((row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF);
+          break;
+        case 8:
+          to[x] = lookup(row[x]);
+          break;
+        case 24:
+          to[x] = std::uint32_t(row[3 * x]) | std::uint32_t(row[3 * x + 1]) << 8 |
+                  std::uint32_t(row[3 * x + 2]) << 16;
+          break;
+        default:
+          std::memcpy(&to[x], row + 4 * x, 4);
+          break;
+      }
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The scan lines [start, start + count) of a DIB `rows` high, as bitmap rows; DIB line 0 is
+// the bottom row of a bottom-up DIB.
+int BitmapRow(const DibLayout& layout, int height, int line) {
+  return layout.bottomUp ? height - 1 - line : line;
+}
+
+}  // namespace
+
+}  // namespace quenkar::layer
+
+extern "C" {
+
+int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
+                     LPBITMAPINFO lpbmi, UINT usage) {
+  using namespace quenkar::layer;
+  const BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
+  if (!FindDC(hdc) || !bitmap || !lpbmi || lpbmi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER))
+    return 0;
+  BITMAPINFOHEADER& header = lpbmi->bmiHeader;
+  const Surface& pixels = bitmap->pixels;
+  if (!lpvBits) {
+    // Describe the bitmap: its size, and its depth unless the caller chose one.
+    header.biWidth = pixels.width;
+    header.biHeight = pixels.height;
+    header.biPlanes = 1;
+    if (header.biBitCount == 0) header.biBitCount = WORD(bitmap->bitsPixel);
+    header.biCompression = BI_RGB;
+    header.biSizeImage =
+        DWORD(((long long)pixels.width * header.biBitCount + 31) / 32 * 4 * pixels.height);
+    return pixels.height;
+  }
+  if (usage != DIB_RGB_COLORS || (header.biBitCount != 24 && header.biBitCount != 32)) return 0;
+  DibLayout layout;
+  if (!ReadDibLayout(header, layout)) return 0;
+  const int width = std::min(layout.width, pixels.width);
+  BYTE* out = static_cast<BYTE*>(lpvBits);
+  int copied = 0;
+  for (long long line = start; line < (long long)start + cLines && line < layout.height; ++line) {
+    const int row = BitmapRow(layout, pixels.height, int(line));
+    if (row < 0 || row >= pixels.height) continue;
+    BYTE* to = out + layout.stride * (line - start);
+    const std::uint32_t* from = pixels.Row(row);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = from[x];
+      if (layout.bitsPixel == 24) {
+        to[3 * x] = BYTE(p);
+        to[3 * x + 1] = BYTE(p >> 8);
+        to[3 * x + 2] = BYTE(p >> 16);
+      } else {
+        std::memcpy(to + 4 * x, &p, 4);
+      }
+    }
+    ++copied;
+  }
+  return copied;
+}
+
+int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,
+                     const BITMAPINFO* lpbmi, UINT ColorUse) {
+  using namespace quenkar::layer;
+  (void)hdc;  // the DC only matters for palette-relative colours, which resolve alike here
+  BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
+  DibLayout layout;
+  if (!bitmap || bitmap->stock || !lpBits || !lpbmi || !ReadDibLayout(lpbmi->bmiHeader, layout))
+    return 0;
+  // Only the scan lines asked for are read from the caller's buffer.
+  const long long first = start,
+                  last = std::min<long long>((long long)start + cLines, layout.height);
+  if (first >= last) return 0;
+  DibLayout part = layout;
+  part.height = int(last - first);
+  part.bottomUp = false;
+  const Surface rows = UnpackDib(*lpbmi, part, lpBits, ColorUse);
+  Surface& pixels = bitmap->pixels;
+  const int width = std::min(layout.width, pixels.width);
+  int copied = 0;
+  for (int i = 0; i < part.height; ++i) {
+    const int row = BitmapRow(layout, pixels.height, int(first) + i);
+    if (row < 0 || row >= pixels.height) continue;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = rows.Row(i)[x];
+      pixels.Row(row)[x] = bitmap->Monochrome() ? MonochromePixel(PixelToRgb(p)) : p;
+    }
+    ++copied;
+  }
+  return copied;
+}
+
+int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
+                         int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
+                         const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  DibLayout layout;
+  if (!dc || !lpBits || !lpbmi || !ReadDibLayout(lpbmi->bmiHeader, layout)) return 0;
+  const Surface image = UnpackDib(*lpbmi, layout, lpBits, iUsage);
+  BlitSource source;
+  source.surface = &image;
+  source.clip.assign(1, RECT{0, 0, image.width, image.height});
+  source.clipBounds = source.clip.front();
+  source.background = RgbToPixel(ResolveColor(dc->state.bkColor));
+  // Source rows of a bottom-up DIB count from its bottom edge.
+  long long sy = ySrc;
+  if (layout.bottomUp) sy = (long long)layout.height - ySrc - SrcHeight;
+  if (!Blit(*dc, {xDest, yDest, DestWidth, DestHeight}, &source, {xSrc, sy, SrcWidth, SrcHeight},
+            rop))
+    return 0;
+  return SrcHeight < 0 ? -SrcHeight : SrcHeight;
+}
+}

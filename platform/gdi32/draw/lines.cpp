@@ -1,0 +1,36 @@
+// LineTo and Polyline with the selected pen.
+#include "platform/gdi32/draw/pen_paint.h"
+#include "platform/gdi32/draw/raster.h"
+
+extern "C" {
+
+BOOL WINAPI LineTo(HDC hdc, int x, int y) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return FALSE;
+  const POINT from = dc->state.position;
+  dc->state.position = {x, y};  // moves even when nothing is drawn
+  Canvas canvas;
+  if (!ResolveCanvas(*dc, canvas)) return FALSE;
+  const PenPaint pen = PenPaint::For(canvas, dc->state.pen);
+  RECT damage{0, 0, 0, 0};
+  DrawSegment(canvas, pen, ToSurface(canvas, from.x, from.y), ToSurface(canvas, x, y), damage);
+  AddDamage(canvas, damage);
+  return TRUE;
+}
+
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc || !apt || cpt < 2) return FALSE;
+  Canvas canvas;
+  if (!ResolveCanvas(*dc, canvas)) return FALSE;
+  const PenPaint pen = PenPaint::For(canvas, dc->state.pen);
+  RECT damage{0, 0, 0, 0};
+  for (int i = 1; i < cpt; ++i)
+    DrawSegment(canvas, pen, ToSurface(canvas, apt[i - 1].x, apt[i - 1].y),
+                ToSurface(canvas, apt[i].x, apt[i].y), damage);
+  AddDamage(canvas, damage);
+  return TRUE;
+}
+}

@@ -1,0 +1,33 @@
+// A device-dependent bitmap. Colour bitmaps keep 32-bit pixels whatever depth they were created
+// with; monochrome ones keep one pixel a word too, 0x000000 or 0xFFFFFF, so that one set of
+// drawing routines serves both.
+#pragma once
+
+#include "platform/core/surface.h"
+#include "platform/gdi32/objects/gdi_object.h"
+#include "platform/win32/gdi32.h"
+
+namespace quenkar::layer {
+
+struct BitmapObject : GdiObject {
+  static constexpr HandleKind kKind = HandleKind::Bitmap;
+  Surface pixels;
+  int bitsPixel = 32;  // the depth GetObjectA reports: 1 is monochrome
+  HDC selectedInto = nullptr;
+  bool ownedByImageList = false;  // image lists keep their strips; DeleteObject refuses them
+
+  bool Monochrome() const { return bitsPixel == 1; }
+};
+
+// The largest pixel store a bitmap may have, in bytes.
+inline constexpr long long kMaxBitmapBytes = 1ll << 28;
+
+}  // namespace quenkar::layer
+
+namespace quenkar::layer {
+
+// A new bitmap of the given nominal depth (1, 4, 8, 16, 24 or 32), from rows laid out as
+// CreateBitmap takes them or zero-filled; an empty size gives the stock 1x1 bitmap.
+HBITMAP NewBitmap(int width, int height, int bitsPixel, const void* bits);
+
+}  // namespace quenkar::layer

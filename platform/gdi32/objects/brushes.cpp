@@ -1,0 +1,50 @@
+// CreateBrushIndirect and its short forms.
+#include <memory>
+
+#include "platform/gdi32/objects/bitmap_object.h"
+#include "platform/gdi32/objects/brush_object.h"
+#include "platform/gdi32/objects/object_lookup.h"
+#include "platform/gdi32/objects/stock_objects.h"
+
+extern "C" {
+
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
+  using namespace quenkar::layer;
+  if (!plbrush) return nullptr;
+  LOGBRUSH logBrush = *plbrush;
+  switch (plbrush->lbStyle) {
+    case BS_SOLID:
+      break;
+    case BS_NULL:  // every null brush is the stock one
+      return static_cast<HBRUSH>(StockObject(NULL_BRUSH));
+    case BS_HATCHED:
+      // Windows paints a hatch it does not know as a solid brush of the hatch colour.
+      if (plbrush->lbHatch > HS_DIAGCROSS) logBrush.lbStyle = BS_SOLID;
+      break;
+    case BS_PATTERN:
+      if (!FindLiveObject<BitmapObject>(reinterpret_cast<HGDIOBJ>(plbrush->lbHatch)))
+        return nullptr;
+      break;
+    default:
+      return nullptr;
+  }
+  auto brush = std::make_unique<BrushObject>();
+  brush->logBrush = logBrush;
+  return static_cast<HBRUSH>(AddGdiObject(std::move(brush)));
+}
+
+HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+  const LOGBRUSH brush{BS_SOLID, color, 0};
+  return CreateBrushIndirect(&brush);
+}
+
+HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) {
+  const LOGBRUSH brush{BS_HATCHED, color, ULONG_PTR(unsigned(iHatch))};
+  return CreateBrushIndirect(&brush);
+}
+
+HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {
+  const LOGBRUSH brush{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(hbm)};
+  return CreateBrushIndirect(&brush);
+}
+}

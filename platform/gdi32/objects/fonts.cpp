@@ -1,0 +1,20 @@
+// CreateFontIndirectA: the logical font object. Realising it is the text engine's work.
+#include <cstring>
+#include <memory>
+
+#include "platform/gdi32/objects/font_object.h"
+#include "platform/gdi32/objects/object_lookup.h"
+
+extern "C" {
+
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
+  using namespace quenkar::layer;
+  if (!lplf || lplf->lfHeight > 16384 || lplf->lfHeight < -16384) return nullptr;
+  auto font = std::make_unique<FontObject>();
+  font->logFont = *lplf;
+  // A face name fills at most 31 bytes: an unterminated one ends at the last byte.
+  if (!std::memchr(font->logFont.lfFaceName, 0, LF_FACESIZE))
+    font->logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
+  return static_cast<HFONT>(AddGdiObject(std::move(font)));
+}
+}

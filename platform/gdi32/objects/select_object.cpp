@@ -1,0 +1,52 @@
+// SelectObject: pens, brushes and fonts into any DC; bitmaps into memory DCs only, and into one
+// DC at a time.
+#include "platform/gdi32/dc/device_context.h"
+#include "platform/gdi32/objects/bitmap_object.h"
+#include "platform/gdi32/objects/object_lookup.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+template <class H>
+HGDIOBJ Swap(H& slot, HGDIOBJ next) {
+  const HGDIOBJ previous = slot;
+  RetainSelection(next);
+  slot = static_cast<H>(next);
+  ReleaseSelection(previous);
+  return previous;
+}
+
+HGDIOBJ SelectBitmap(DeviceContext& dc, BitmapObject& bitmap, HGDIOBJ h) {
+  if (dc.type != DCType::Memory) return nullptr;
+  if (dc.state.bitmap == h) return h;
+  if (!bitmap.stock) {
+    if (bitmap.selectedInto && bitmap.selectedInto != dc.handle) return nullptr;
+    bitmap.selectedInto = dc.handle;
+  }
+  return Swap(dc.state.bitmap, h);
+}
+
+}  // namespace
+
+}  // namespace quenkar::layer
+
+extern "C" HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
+  using namespace quenkar::layer;
+  DeviceContext* dc = FindDC(hdc);
+  HandleKind kind = HandleKind::Free;
+  GdiObject* object = FindLiveGdiObject(h, &kind);
+  if (!dc || !object) return Fail(ERROR_INVALID_HANDLE, HGDIOBJ{});
+  switch (kind) {
+    case HandleKind::Pen:
+      return Swap(dc->state.pen, h);
+    case HandleKind::Brush:
+      return Swap(dc->state.brush, h);
+    case HandleKind::Font:
+      return Swap(dc->state.font, h);
+    case HandleKind::Bitmap:
+      return SelectBitmap(*dc, *static_cast<BitmapObject*>(object), h);
+    default:
+      return nullptr;  // palettes go through SelectPalette
+  }
+}

@@ -1,0 +1,53 @@
+// Default processing of WM_SYSCOMMAND and of the caption double-click that produces one.
+#include "platform/user32/defwindowproc/default_messages.h"
+#include "platform/user32/windows/window_calls.h"
+#include "platform/user32/windows/window_lookup.h"
+
+namespace quenkar::layer {
+
+LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (command & 0xFFF0) {
+    case SC_MOVE:
+      RunMoveLoop(hwnd, point);
+      break;
+    case SC_SIZE:
+      RunSizeLoop(hwnd, static_cast<int>(command & 0xF), point);
+      break;
+    case SC_CLOSE:
+      SendMessageA(hwnd, WM_CLOSE, 0, 0);
+      break;
+    case SC_MINIMIZE:
+      ShowWindowInternal(hwnd, SW_MINIMIZE);
+      break;
+    case SC_MAXIMIZE:
+      ShowWindowInternal(hwnd, SW_SHOWMAXIMIZED);
+      break;
+    case SC_RESTORE:
+      ShowWindowInternal(hwnd, SW_RESTORE);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// A quick second press on a caption button is a press of the button again: clicking the close
+// box soon after a question about closing answered by keyboard must still ask.
+LRESULT DefaultNonClientDoubleClick(HWND hwnd, WPARAM hitTest, LPARAM screenPoint) {
+  const Window* window = FindWindowObject(hwnd);
+  if (!window) return 0;
+  if (hitTest == HTCAPTION && (window->style & WS_MAXIMIZEBOX)) {
+    const bool zoomedOrIconic = window->style & (WS_MAXIMIZE | WS_MINIMIZE);
+    SendMessageA(hwnd, WM_SYSCOMMAND, (zoomedOrIconic ? SC_RESTORE : SC_MAXIMIZE) + HTCAPTION,
+                 screenPoint);
+  } else if (hitTest == HTSYSMENU) {
+    SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, screenPoint);
+  } else if (hitTest == HTCLOSE || hitTest == HTMINBUTTON || hitTest == HTMAXBUTTON ||
+             hitTest == HTHELP) {
+    return DefaultNonClientButtonDown(hwnd, hitTest, screenPoint);
+  }
+  return 0;
+}
+
+}  // namespace quenkar::layer

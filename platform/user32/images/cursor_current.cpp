@@ -1,0 +1,60 @@
+// SetCursor and GetCursor. The display is told about every change so a real pointer follows.
+#include "platform/user32/images/cursor_current.h"
+
+#include <vector>
+
+#include "platform/core/process.h"
+#include "platform/user32/images/icon_object.h"
+
+namespace quenkar::layer {
+namespace {
+
+void ShowOnDisplay(HCURSOR h) {
+  const IconObject* cursor = FindIcon(h);
+  if (!cursor) {
+    GetDisplay().SetCursorImage(Surface(), {}, POINT{0, 0});  // hidden
+    return;
+  }
+  Surface image;
+  std::vector<bool> opaque;
+  IconDisplayImage(*cursor, image, opaque);
+  GetDisplay().SetCursorImage(image, opaque, cursor->hotSpot);
+}
+
+}  // namespace
+
+HCURSOR CurrentCursor() {
+  ImageState& images = GetProcess().images;
+  if (!images.cursorChosen) {
+    images.cursorChosen = true;
+    images.cursor = LoadCursorA(nullptr, IDC_ARROW);
+    ShowOnDisplay(images.cursor);
+  }
+  return images.cursor;
+}
+
+void ForgetCursor(HCURSOR h) {
+  ImageState& images = GetProcess().images;
+  if (!images.cursorChosen || images.cursor != h) return;
+  images.cursor = nullptr;
+  ShowOnDisplay(nullptr);
+}
+
+}  // namespace quenkar::layer
+
+extern "C" {
+
+HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
+  using namespace quenkar::layer;
+  const HCURSOR previous = CurrentCursor();
+  if (hCursor && !FindIcon(hCursor)) return Fail(ERROR_INVALID_CURSOR_HANDLE, HCURSOR{});
+  if (hCursor == previous) return previous;
+  GetProcess().images.cursor = hCursor;
+  ShowOnDisplay(hCursor);
+  return previous;
+}
+
+HCURSOR WINAPI GetCursor() {
+  return quenkar::layer::CurrentCursor();
+}
+}

@@ -1,0 +1,31 @@
+// DestroyIcon and DestroyCursor. Shared images (system images, LoadIconA, LR_SHARED) stay
+// alive: other code may hold the same handle, so destroying them reports success and keeps them.
+#include "platform/core/process.h"
+#include "platform/user32/images/cursor_current.h"
+#include "platform/user32/images/icon_object.h"
+
+namespace quenkar::layer {
+namespace {
+
+BOOL DestroyIconObject(HICON h) {
+  const IconObject* icon = FindIcon(h);
+  if (!icon) return Fail(ERROR_INVALID_CURSOR_HANDLE, FALSE);
+  if (icon->shared) return TRUE;
+  GetProcess().handles.Remove(HandleValue(h));
+  ForgetCursor(h);
+  return TRUE;
+}
+
+}  // namespace
+}  // namespace quenkar::layer
+
+extern "C" {
+
+BOOL WINAPI DestroyIcon(HICON hIcon) {
+  return quenkar::layer::DestroyIconObject(hIcon);
+}
+
+BOOL WINAPI DestroyCursor(HCURSOR hCursor) {
+  return quenkar::layer::DestroyIconObject(hCursor);
+}
+}

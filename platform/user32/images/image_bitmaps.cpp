@@ -1,0 +1,45 @@
+#include "platform/user32/images/image_bitmaps.h"
+
+#include "platform/formats/format_limits.h"
+#include "platform/gdi32/draw/colors.h"
+#include "platform/gdi32/objects/object_lookup.h"
+
+namespace quenkar::layer {
+
+Surface MonochromeSurface(const Surface& pixels) {
+  Surface out = pixels;
+  for (std::uint32_t& pixel : out.pixels) pixel = MonochromePixel(PixelToRgb(pixel & 0x00FFFFFF));
+  return out;
+}
+
+Surface ScaledSurface(const Surface& from, int width, int height) {
+  if (width == from.width && height == from.height) return from;
+  Surface out(width, height);
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = from.Row(static_cast<int>(std::int64_t{y} * from.height / height));
+    std::uint32_t* to = out.Row(y);
+    for (int x = 0; x < width; ++x) to[x] = row[std::int64_t{x} * from.width / width];
+  }
+  return out;
+}
+
+bool ValidImageSize(int width, int height) {
+  return width > 0 && height > 0 && static_cast<std::uint32_t>(width) <= kMaxBitmapSide &&
+         static_cast<std::uint32_t>(height) <= kMaxBitmapSide &&
+         std::uint64_t(width) * std::uint64_t(height) <= kMaxBitmapPixels;
+}
+
+HBITMAP BitmapFromSurface(const Surface& pixels, int bitsPixel) {
+  if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+  HBITMAP handle = NewBitmap(pixels.width, pixels.height, bitsPixel, nullptr);
+  auto* bitmap = GetProcess().handles.Get<BitmapObject>(HandleValue(handle));
+  if (!bitmap) return nullptr;
+  bitmap->pixels = pixels;
+  return handle;
+}
+
+const BitmapObject* FindBitmap(HBITMAP h) {
+  return FindLiveObject<BitmapObject>(h);
+}
+
+}  // namespace quenkar::layer

@@ -1,0 +1,20 @@
+// Turning input events into messages, at the moment a retrieval reaches them.
+#pragma once
+
+#include <optional>
+
+#include "platform/user32/input/input_event.h"
+#include "platform/user32/messages/message_queue.h"
+
+namespace quenkar::layer {
+
+// The oldest converted input message the filter takes, converting raw events as needed.
+bool TakeInputMessage(MSG& msg, const MessageFilter& filter, bool remove);
+
+// Each updates the cursor or key state, sends what Windows sends on the way (hit test, mouse
+// activation, WM_SETCURSOR) and gives the message to retrieve, or nothing when the event is
+// discarded.
+std::optional<MSG> ConvertMouseEvent(const InputEvent& event);
+std::optional<MSG> ConvertKeyEvent(const InputEvent& event);
+
+}  // namespace quenkar::layer

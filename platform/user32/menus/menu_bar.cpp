@@ -1,0 +1,50 @@
+// SetMenu, GetMenu and DrawMenuBar: a top-level window's menu bar. The bar is one row of
+// SM_CYMENU whatever it holds; the non-client calculation reserves it while `Window::menu` is set.
+#include "platform/core/call_trace.h"
+#include "platform/user32/menus/menu.h"
+#include "platform/user32/windows/window_calls.h"
+#include "platform/user32/windows/window_lookup.h"
+
+using namespace quenkar::layer;
+
+namespace {
+
+// What SetWindowPos(SWP_FRAMECHANGED) does: WM_NCCALCSIZE and, when the client area moved or
+// changed size, WM_MOVE and WM_SIZE.
+void RecalculateFrame(HWND hwnd) {
+  SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu) {
+  TraceCall(hWnd, "SetMenu", hWnd, hMenu);
+  Window* window = ValidWindow(hWnd);
+  if (!window) return FALSE;
+  if (window->style & WS_CHILD) return Fail(ERROR_CHILD_WINDOW_MENU, FALSE);
+  if (hMenu && !ValidMenu(hMenu)) return FALSE;
+  window->menu = hMenu;  // the previous bar is the program's to destroy
+  RecalculateFrame(hWnd);
+  return TRUE;
+}
+
+HMENU WINAPI GetMenu(HWND hWnd) {
+  const Window* window = ValidWindow(hWnd);
+  if (!window || (window->style & WS_CHILD)) return nullptr;
+  return FindMenuObject(window->menu) ? window->menu : nullptr;
+}
+
+BOOL WINAPI DrawMenuBar(HWND hWnd) {
+  TraceCall(hWnd, "DrawMenuBar", hWnd);
+  const Window* window = ValidWindow(hWnd);
+  if (!window) return FALSE;
+  if ((window->style & WS_CHILD) || !FindMenuObject(window->menu)) {
+    return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
+  }
+  RecalculateFrame(hWnd);
+  return TRUE;
+}
+}

@@ -1,0 +1,91 @@
+// CreateMenu, CreatePopupMenu, DestroyMenu and IsMenu.
+#include "platform/user32/menus/menu_lifetime.h"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/call_trace.h"
+#include "platform/user32/windows/window_lookup.h"
+
+namespace quenkar::layer {
+
+Menu* NewMenu(bool popup) {
+  auto menu = std::make_unique<Menu>();
+  Menu* object = menu.get();
+  object->popup = popup;
+  const std::uint32_t value = GetProcess().handles.Add(std::move(menu));
+  if (value == 0) return nullptr;
+  object->handle = MakeHandle<HMENU>(value);
+  return object;
+}
+
+namespace {
+
+// Bars and system menus belong to top-level windows only; a window whose bar or system menu
+// dies behaves from then on as having none.
+void DetachFromWindows(const std::unordered_set<HMENU>& doomed) {
+  for (HWND hwnd : GetProcess().windows.topLevel) {
+    Window* window = FindWindowObject(hwnd);
+    if (!window) continue;
+    if (doomed.contains(window->menu)) window->menu = nullptr;
+    if (doomed.contains(window->systemMenu)) window->systemMenu = nullptr;
+  }
+}
+
+}  // namespace
+
+void DestroyMenuTree(Menu& root) {
+  // Collect first, then free: a drop-down hanging in two places of the tree is freed once.
+  std::vector<HMENU> doomed{root.handle};
+  std::unordered_set<HMENU> queued{root.handle};
+  for (std::size_t next = 0; next < doomed.size(); ++next) {
+    for (const MenuItem& item : FindMenuObject(doomed[next])->items) {
+      if (SubMenuOf(item) && queued.insert(item.subMenu).second) doomed.push_back(item.subMenu);
+    }
+  }
+  DetachFromWindows(queued);
+  HandleTable& handles = GetProcess().handles;
+  for (HMENU handle : doomed) handles.Remove(HandleValue(handle));
+}
+
+void DestroyWindowMenus(Window& window) {
+  const HMENU system = window.systemMenu;
+  if (!(window.style & WS_CHILD)) {
+    if (Menu* bar = FindMenuObject(window.menu)) DestroyMenuTree(*bar);
+  }
+  if (Menu* copy = FindMenuObject(system)) DestroyMenuTree(*copy);
+  window.menu = nullptr;
+  window.systemMenu = nullptr;
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+HMENU WINAPI CreateMenu() {
+  TraceCall(nullptr, "CreateMenu");
+  Menu* menu = NewMenu(false);
+  return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
+}
+
+HMENU WINAPI CreatePopupMenu() {
+  TraceCall(nullptr, "CreatePopupMenu");
+  Menu* menu = NewMenu(true);
+  return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
+}
+
+BOOL WINAPI DestroyMenu(HMENU menu) {
+  TraceCall(nullptr, "DestroyMenu", menu);
+  Menu* object = ValidMenu(menu);
+  if (!object) return FALSE;
+  DestroyMenuTree(*object);
+  return TRUE;
+}
+
+BOOL WINAPI IsMenu(HMENU menu) {
+  return FindMenuObject(menu) != nullptr;
+}
+}

@@ -1,0 +1,53 @@
+// What a retrieval does when nothing is there. Pending damage is presented first, so that what
+// the program drew is on screen while it waits.
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/clock.h"
+#include "platform/core/process.h"
+#include "platform/display/headless_display.h"
+#include "platform/user32/messages/message_queue.h"
+#include "platform/user32/messages/timers.h"
+#include "platform/user32/paint/present_damage.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+bool SomethingAvailable(const MessageFilter& filter) {
+  MSG msg;
+  return RetrieveMessage(msg, filter, false);
+}
+
+bool CallIdleHook() {
+  auto& hook = GetProcess().queue.idleHook;
+  if (!hook) return false;
+  const auto idle = hook;  // the hook may replace itself
+  idle();
+  return true;
+}
+
+bool WaitForTimer(std::uint64_t due) {
+  if (GetProcess().queue.clock.isVirtual) {
+    AdvanceVirtualClockTo(due);
+    return true;
+  }
+  const std::uint64_t now = ClockNow();
+  const std::uint64_t wait = due > now ? due - now : 0;
+  const int timeout =
+      static_cast<int>(std::min<std::uint64_t>(wait, std::numeric_limits<int>::max()));
+  return GetDisplay().WaitForEvents(timeout);
+}
+
+}  // namespace
+
+bool WaitForMessage(const MessageFilter& filter) {
+  PresentDamage();
+  if (CallIdleHook() && SomethingAvailable(filter)) return true;
+  if (const auto due = NextTimerDue(filter)) return WaitForTimer(*due);
+  // Nothing can ever arrive on a headless display: report it rather than hang.
+  if (dynamic_cast<HeadlessDisplay*>(&GetDisplay())) return false;
+  return GetDisplay().WaitForEvents(-1);
+}
+
+}  // namespace quenkar::layer

@@ -1,0 +1,84 @@
+#include "platform/user32/nonclient/nonclient_paint.h"
+
+#include "platform/user32/nonclient/caption_buttons.h"
+#include "platform/user32/nonclient/frame_drawing.h"
+#include "platform/user32/nonclient/nonclient.h"
+#include "platform/user32/windows/window_class.h"
+#include "platform/user32/windows/window_lookup.h"
+#include "platform/win32/gdi32.h"
+#include "platform/win32/user32_images.h"
+#include "platform/win32/user32_system.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+FrameLook::Border BorderOf(const Window& window) {
+  if (window.style & WS_THICKFRAME) return FrameLook::Border::Sizing;
+  if ((window.style & WS_DLGFRAME) || (window.exStyle & WS_EX_DLGMODALFRAME))
+    return FrameLook::Border::Dialog;
+  if (window.style & WS_BORDER) return FrameLook::Border::Thin;
+  return FrameLook::Border::None;
+}
+
+// The small icon of the caption: the window's own, then its class's, then the system's.
+// Modal-frame dialogs and tool windows show none.
+HICON CaptionIcon(const Window& window) {
+  if (!(window.style & WS_SYSMENU)) return nullptr;
+  if (window.exStyle & (WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW)) return nullptr;
+  if (window.smallIcon) return window.smallIcon;
+  if (window.bigIcon) return window.bigIcon;
+  if (window.windowClass && window.windowClass->smallIcon) return window.windowClass->smallIcon;
+  if (window.windowClass && window.windowClass->icon) return window.windowClass->icon;
+  return LoadIconA(nullptr, IDI_APPLICATION);
+}
+
+FrameLook LookOf(const Window& window, bool active) {
+  FrameLook look;
+  const LONG width = Width(window.windowRect), height = Height(window.windowRect);
+  look.window = {0, 0, width, height};
+  look.client = Offset(window.clientRect, -window.windowRect.left, -window.windowRect.top);
+  look.border = BorderOf(window);
+  look.borderSize = BorderSize(window.style, window.exStyle);
+  look.caption = HasCaption(window.style);
+  const bool tool = (window.exStyle & WS_EX_TOOLWINDOW) != 0;
+  look.captionHeight = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+  look.active = active;
+  look.title = window.text;
+  look.icon = CaptionIcon(window);
+  look.closeButton = (window.style & WS_SYSMENU) != 0;
+  look.closeEnabled = CaptionButtonEnabled(window, HTCLOSE);
+  const bool boxes =
+      look.closeButton && !tool && (window.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  look.minimizeButton = look.maximizeButton = boxes;
+  look.minimizeEnabled = CaptionButtonEnabled(window, HTMINBUTTON);
+  look.maximizeEnabled = CaptionButtonEnabled(window, HTMAXBUTTON);
+  look.maximized = (window.style & WS_MAXIMIZE) != 0;
+  if (HasMenuBar(window)) {
+    look.menu = window.menu;
+    look.menuHeight = GetSystemMetrics(SM_CYMENU);
+  }
+  look.clientEdge = (window.exStyle & WS_EX_CLIENTEDGE) != 0;
+  return look;
+}
+
+}  // namespace
+
+void PaintNonClient(HWND hwnd, bool active) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window) return;
+  window->captionActive = active;
+  if (window->style & WS_MINIMIZE) return;
+  const FrameLook look = LookOf(*window, active);
+  HDC hdc = GetWindowDC(hwnd);
+  if (!hdc) return;
+  DrawFrame(hdc, look);
+  ReleaseDC(hwnd, hdc);
+}
+
+void PaintNonClient(HWND hwnd) {
+  const Window* window = FindWindowObject(hwnd);
+  if (window) PaintNonClient(hwnd, window->captionActive);
+}
+
+}  // namespace quenkar::layer

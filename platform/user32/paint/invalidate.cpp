@@ -1,0 +1,64 @@
+// InvalidateRect, ValidateRect and GetUpdateRect over the update-region bookkeeping.
+#include "platform/core/call_trace.h"
+#include "platform/user32/paint/erase_background.h"
+#include "platform/user32/paint/update_region.h"
+#include "platform/user32/windows/window_lookup.h"
+
+using namespace quenkar::layer;
+
+namespace {
+
+void InvalidateEveryTopLevel(bool erase) {
+  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  for (HWND hwnd : snapshot) {
+    if (Window* window = FindWindowObject(hwnd))
+      InvalidateArea(*window, nullptr, erase, false, ChildScope::Default);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
+  TraceCall(hWnd, "InvalidateRect", hWnd, lpRect ? lpRect->left : 0, lpRect ? lpRect->top : 0,
+            lpRect ? lpRect->right : 0, lpRect ? lpRect->bottom : 0, bErase);
+  if (!hWnd || hWnd == GetProcess().windows.desktop) {
+    InvalidateEveryTopLevel(bErase != FALSE);
+    return TRUE;
+  }
+  Window* window = ValidWindow(hWnd);
+  if (!window) return FALSE;
+  if (lpRect) {
+    const Region area(*lpRect);
+    InvalidateArea(*window, &area, bErase != FALSE, false, ChildScope::Default);
+  } else {
+    InvalidateArea(*window, nullptr, bErase != FALSE, false, ChildScope::Default);
+  }
+  return TRUE;
+}
+
+BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
+  if (!hWnd) return TRUE;
+  Window* window = ValidWindow(hWnd);
+  if (!window) return FALSE;
+  if (lpRect) {
+    const Region area(*lpRect);
+    ValidateArea(*window, &area, ChildScope::None);
+  } else {
+    ValidateArea(*window, nullptr, ChildScope::None);
+    window->internalPaint = false;
+  }
+  return TRUE;
+}
+
+BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+  if (!ValidWindow(hWnd)) return FALSE;
+  if (bErase) EraseNow(hWnd);
+  const Window* window = FindWindowObject(hWnd);
+  if (!window) return FALSE;
+  const bool pending = !window->updateRegion.Empty();
+  if (lpRect) *lpRect = pending ? window->updateRegion.Bounds() : RECT{0, 0, 0, 0};
+  return pending ? TRUE : FALSE;
+}
+}

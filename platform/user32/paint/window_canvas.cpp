@@ -1,0 +1,112 @@
+#include "platform/user32/paint/window_canvas.h"
+
+#include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
+
+#include "platform/user32/windows/window.h"
+#include "platform/user32/windows/window_lookup.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+Window* Parent(const Window& window) {
+  return window.parent ? FindWindowObject(window.parent) : nullptr;
+}
+
+// Top-level surface coordinates of the parent's client origin (0, 0 for the desktop).
+POINT ParentClientOrigin(const Window& window);
+
+POINT ClientOrigin(const Window& window) {
+  if (!Parent(window))
+    return {window.clientRect.left - window.windowRect.left,
+            window.clientRect.top - window.windowRect.top};
+  const POINT base = ParentClientOrigin(window);
+  return {base.x + window.clientRect.left, base.y + window.clientRect.top};
+}
+
+POINT ParentClientOrigin(const Window& window) {
+  const Window* parent = Parent(window);
+  return parent ? ClientOrigin(*parent) : POINT{0, 0};
+}
+
+}  // namespace
+
+RECT WindowRectInSurface(const Window& window) {
+  if (!Parent(window))
+    return Offset(window.windowRect, -window.windowRect.left, -window.windowRect.top);
+  const POINT base = ParentClientOrigin(window);
+  return Offset(window.windowRect, base.x, base.y);
+}
+
+RECT ClientRectInSurface(const Window& window) {
+  const POINT origin = ClientOrigin(window);
+  return {origin.x, origin.y, origin.x + Width(window.clientRect),
+          origin.y + Height(window.clientRect)};
+}
+
+namespace {
+
+bool Shown(const Window& window) {
+  return (window.style & WS_VISIBLE) && !(window.style & WS_MINIMIZE);
+}
+
+void SubtractSiblingsAbove(const Window& window, const Window& parent, Region& region) {
+  for (HWND sibling : parent.children) {
+    if (sibling == window.handle) return;  // the rest lie below
+    const Window* other = FindWindowObject(sibling);
+    if (other && Shown(*other)) region.Subtract(WindowRectInSurface(*other));
+  }
+}
+
+}  // namespace
+
+Window* TopLevelOf(Window& window) {
+  Window* top = &window;
+  while (Window* parent = Parent(*top)) top = parent;
+  return top;
+}
+
+bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
+  Window* window = FindWindowObject(dc.hwnd);
+  if (!window) return false;
+
+  const bool clientArea = dc.area == WindowDCArea::Client;
+  const RECT area = clientArea ? ClientRectInSurface(*window) : WindowRectInSurface(*window);
+  canvas.origin = {area.left, area.top};
+  Region visible(area);
+
+  for (Window* node = window; node; node = Parent(*node)) {
+    if (!Shown(*node)) visible.Clear();
+    Window* parent = Parent(*node);
+    if (!parent) break;
+    visible.Intersect(ClientRectInSurface(*parent));
+    if (node->style & WS_CLIPSIBLINGS) SubtractSiblingsAbove(*node, *parent, visible);
+  }
+  if (window->style & WS_CLIPCHILDREN) {
+    for (HWND child : window->children) {
+      const Window* other = FindWindowObject(child);
+      if (other && Shown(*other)) visible.Subtract(WindowRectInSurface(*other));
+    }
+  }
+  if (dc.hasPaintClip) {
+    Region paint = dc.paintClip;
+    const POINT client = ClientOrigin(*window);
+    paint.Offset(client.x, client.y);
+    visible.Intersect(paint);
+  }
+  Window* top = TopLevelOf(*window);
+  if (!top->surface) {
+    dc.clip.clear();
+    canvas.clip = &dc.clip;
+    return true;
+  }
+  visible.Intersect(RECT{0, 0, top->surface->width, top->surface->height});
+  dc.clip = visible.Rects();
+  canvas.surface = top->surface.get();
+  canvas.clip = &dc.clip;
+  canvas.clipBounds = visible.Bounds();
+  canvas.damage = &top->damage;
+  return true;
+}
+
+}  // namespace quenkar::layer

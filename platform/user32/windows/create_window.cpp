@@ -1,0 +1,221 @@
+// CreateWindowExA: class lookup, parent and owner, style fixes, size limits, then the creation
+// messages WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE/WM_MOVE and
+// WM_PARENTNOTIFY, and the final show.
+#include <algorithm>
+
+#include "platform/core/call_trace.h"
+#include "platform/user32/nonclient/nonclient.h"
+#include "platform/user32/windows/class_lookup.h"
+#include "platform/user32/windows/parent_notify.h"
+#include "platform/user32/windows/style_rules.h"
+#include "platform/user32/windows/window_calls.h"
+#include "platform/user32/windows/window_display.h"
+#include "platform/user32/windows/window_tree.h"
+#include "platform/user32/windows/z_order.h"
+#include "platform/win32/kernel32.h"
+#include "platform/win32/user32_system.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+struct Placement {
+  int x, y, width, height;
+};
+
+// CW_USEDEFAULT picks a cascading position and three quarters of the work area for overlapped
+// windows; elsewhere it means 0.
+Placement ResolveDefaults(Placement p, DWORD style) {
+  const bool overlapped = !(style & (WS_CHILD | WS_POPUP));
+  if (p.x == CW_USEDEFAULT) {
+    if (overlapped) {
+      WindowState& state = GetProcess().windows;
+      const RECT work = GetDisplay().WorkArea();
+      const int step = state.cascadeStep++ % 8 + 1;
+      p.x = work.left + step * GetSystemMetrics(SM_CXSIZE);
+      p.y = work.top + step * GetSystemMetrics(SM_CYSIZE);
+    } else {
+      p.x = p.y = 0;
+    }
+  }
+  if (p.width == CW_USEDEFAULT) {
+    if (overlapped) {
+      const RECT work = GetDisplay().WorkArea();
+      p.width = Width(work) * 3 / 4;
+      p.height = Height(work) * 3 / 4;
+    } else {
+      p.width = p.height = 0;
+    }
+  }
+  p.width = std::max(p.width, 0);
+  p.height = std::max(p.height, 0);
+  return p;
+}
+
+RECT RectOf(const Placement& p) {
+  return {p.x, p.y, static_cast<LONG>(static_cast<long long>(p.x) + p.width),
+          static_cast<LONG>(static_cast<long long>(p.y) + p.height)};
+}
+
+// Allocates the window object; from here on the handle is valid.
+Window* AllocateWindow(WindowClass& windowClass, DWORD exStyle, DWORD style, const RECT& rect,
+                       HWND parent, HWND owner, HMENU menu, HINSTANCE instance) {
+  auto object = std::make_unique<Window>();
+  Window* window = object.get();
+  const std::uint32_t value = GetProcess().handles.Add(std::move(object));
+  if (!value) return nullptr;
+  window->handle = MakeHandle<HWND>(value);
+  window->windowClass = &windowClass;
+  window->procedure = windowClass.procedure;
+  window->style = style;
+  window->exStyle = exStyle;
+  window->parent = parent;
+  window->owner = owner;
+  if (Window* ownerWindow = FindWindowObject(owner)) ++ownerWindow->ownedWindows;
+  if (style & WS_CHILD) {
+    window->id = static_cast<LONG_PTR>(reinterpret_cast<ULONG_PTR>(menu));
+  } else {
+    window->menu = menu;
+  }
+  window->instance = instance;
+  window->threadId = GetCurrentThreadId();
+  window->windowRect = window->normalRect = rect;
+  window->clientRect = rect;
+  window->extraBytes.assign(static_cast<std::size_t>(windowClass.windowExtraBytes), 0);
+  ++windowClass.windowCount;
+  return window;
+}
+
+void LinkIntoTree(Window& window) {
+  if (Window* parent = FindWindowObject(window.parent)) {
+    parent->children.push_back(window.handle);
+    return;
+  }
+  WindowList& list = GetProcess().windows.topLevel;
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(
+                                 TopPlace(list, (window.exStyle & WS_EX_TOPMOST) != 0)),
+              window.handle);
+  AttachToDisplay(window);
+}
+
+// Unlinks and frees a window whose creation was refused by WM_NCCREATE.
+void DiscardWindow(HWND hwnd) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window) return;
+  --window->windowClass->windowCount;
+  GetProcess().handles.Remove(HandleValue(hwnd));
+}
+
+int ShowCommandAtCreation(DWORD style) {
+  if (style & WS_MINIMIZE) return SW_SHOWMINIMIZED;
+  if (style & WS_MAXIMIZE) return SW_SHOWMAXIMIZED;
+  return SW_SHOW;
+}
+
+}  // namespace
+
+HWND CreateWindowInternal(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                          int y, int width, int height, HWND parentArgument, HMENU menu,
+                          HINSTANCE instance, LPVOID param) {
+  WindowClass* windowClass = FindClass(className, instance);
+  if (!windowClass) return Fail(ERROR_CANNOT_FIND_WND_CLASS, HWND{});
+
+  HWND parent = nullptr, owner = nullptr;
+  HWND given = WithoutDesktop(parentArgument);
+  if (given && !ValidWindow(given)) return nullptr;
+  if (style & WS_CHILD) {
+    if (!parentArgument) return Fail(ERROR_TLW_WITH_WSCHILD, HWND{});
+    parent = given;
+  } else {
+    if (given) owner = TopLevelAncestor(FindWindowObject(given))->handle;
+    if (menu && GetProcess().handles.KindOf(HandleValue(menu)) != HandleKind::Menu)
+      return Fail(ERROR_INVALID_MENU_HANDLE, HWND{});
+  }
+  if (Window* parentWindow = FindWindowObject(parent); parentWindow && parentWindow->beingDestroyed)
+    return Fail(ERROR_INVALID_WINDOW_HANDLE, HWND{});
+
+  const DWORD requestedStyle = WithCreationStyleRule(style);
+  exStyle = WithWindowEdgeRule(requestedStyle, exStyle);
+  const DWORD initialStyle =
+      requestedStyle & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+  Placement placement = ResolveDefaults({x, y, width, height}, requestedStyle);
+
+  Window* window = AllocateWindow(*windowClass, exStyle, initialStyle, RectOf(placement), parent,
+                                  owner, menu, instance);
+  if (!window) return Fail(ERROR_NOT_ENOUGH_MEMORY, HWND{});
+  const HWND hwnd = window->handle;
+
+  if (HasTrackingLimits(requestedStyle)) {
+    const MINMAXINFO limits = QueryMinMaxInfo(hwnd);
+    placement.width = std::clamp<int>(placement.width, limits.ptMinTrackSize.x,
+                                      std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
+    placement.height = std::clamp<int>(placement.height, limits.ptMinTrackSize.y,
+                                       std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
+    window = FindWindowObject(hwnd);
+    if (!window) return nullptr;
+    window->windowRect = window->normalRect = window->clientRect = RectOf(placement);
+  }
+
+  CREATESTRUCTA create{param,          instance,         menu,
+                       parentArgument, placement.height, placement.width,
+                       placement.y,    placement.x,      static_cast<LONG>(requestedStyle),
+                       windowName,     className,        exStyle};
+  if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
+    if (FindWindowObject(hwnd)) SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
+    DiscardWindow(hwnd);
+    return nullptr;
+  }
+  window = FindWindowObject(hwnd);
+  if (!window) return nullptr;
+  LinkIntoTree(*window);
+
+  RECT client = window->windowRect;
+  SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
+  window = FindWindowObject(hwnd);
+  if (!window) return nullptr;
+  window->clientRect = client;
+
+  if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+    DestroyWindowInternal(hwnd);
+    return nullptr;
+  }
+  window = FindWindowObject(hwnd);
+  if (!window || window->beingDestroyed) return nullptr;
+
+  if (window->style & (WS_CHILD | WS_POPUP)) {
+    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED,
+                 MAKELPARAM(Width(window->clientRect), Height(window->clientRect)));
+    window = FindWindowObject(hwnd);
+    if (!window) return nullptr;
+    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(window->clientRect.left, window->clientRect.top));
+  } else {
+    window->sizeMessagesPending = true;
+  }
+
+  window = FindWindowObject(hwnd);
+  if (!window) return nullptr;
+  SendParentNotify(*window, WM_CREATE);
+
+  if (requestedStyle & WS_VISIBLE) {
+    if (!FindWindowObject(hwnd)) return nullptr;
+    ShowWindowInternal(hwnd, ShowCommandAtCreation(requestedStyle));
+  }
+  window = FindWindowObject(hwnd);
+  return window && !window->beingDestroyed ? hwnd : nullptr;
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
+                            int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
+                            HINSTANCE hInstance, LPVOID lpParam) {
+  TraceCall(hWndParent, "CreateWindowExA", dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y,
+            nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam);
+  return CreateWindowInternal(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight,
+                              hWndParent, hMenu, hInstance, lpParam);
+}
+}

@@ -1,0 +1,139 @@
+// DestroyWindow: hide, destroy the owned windows, WM_DESTROY from the window down, release
+// capture and focus, WM_NCDESTROY from the deepest descendant up, then free every window so
+// that its handle stays dead.
+#include <algorithm>
+
+#include "platform/core/call_trace.h"
+#include "platform/user32/input/activation.h"
+#include "platform/user32/menus/menu_lifetime.h"
+#include "platform/user32/windows/parent_notify.h"
+#include "platform/user32/windows/window_calls.h"
+#include "platform/user32/windows/window_display.h"
+#include "platform/user32/windows/window_tree.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+void Hide(HWND hwnd) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window || !(window->style & WS_VISIBLE)) return;
+  if (IsTopLevel(*window)) {
+    SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+  } else {
+    ShowWindowInternal(hwnd, SW_HIDE);
+  }
+}
+
+void DestroyOwnedWindows(HWND owner) {
+  const Window* ownerWindow = FindWindowObject(owner);
+  if (!ownerWindow || ownerWindow->ownedWindows == 0) return;
+  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  for (HWND hwnd : snapshot) {
+    const Window* window = FindWindowObject(hwnd);
+    if (window && window->owner == owner && !window->beingDestroyed) DestroyWindowInternal(hwnd);
+  }
+}
+
+void ReleaseCaptureAndFocus(HWND hwnd) {
+  WindowState& state = GetProcess().windows;
+  if (state.capture && IsSelfOrDescendant(FindWindowObject(state.capture), hwnd)) {
+    const HWND capture = state.capture;
+    state.capture = nullptr;
+    SendMessageA(capture, WM_CAPTURECHANGED, 0, 0);
+  }
+  if (state.focus && IsSelfOrDescendant(FindWindowObject(state.focus), hwnd)) {
+    const Window* window = FindWindowObject(hwnd);
+    const Window* parent = window ? FindWindowObject(window->parent) : nullptr;
+    if (parent && !parent->beingDestroyed) {
+      SetFocusInternal(parent->handle);
+    } else {
+      RemoveFocusFrom(hwnd);
+    }
+  }
+  if (state.active == hwnd) PassActivationOn(hwnd, false);
+}
+
+// Messages waiting for the windows and their timers go with them.
+void ForgetQueuedWork(const std::vector<HWND>& windows) {
+  const auto among = [&](HWND hwnd) {
+    return hwnd && std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+  };
+  std::erase_if(GetProcess().queue.timers, [&](const Timer& timer) { return among(timer.hwnd); });
+  std::erase_if(GetProcess().queue.posted, [&](const MSG& msg) { return among(msg.hwnd); });
+  std::erase_if(GetProcess().queue.converted, [&](const MSG& msg) { return among(msg.hwnd); });
+}
+
+// `fromParent`: the window leaves its sibling list; descendants of the destroyed window need
+// not, their list goes with their parent.
+void Unlink(Window& window, bool fromParent) {
+  if (fromParent) WithSiblings(window, [&](auto& list) { RemoveFromList(list, window.handle); });
+  if (Window* owner = FindWindowObject(window.owner)) --owner->ownedWindows;
+  if (window.ownedWindows > 0) {
+    for (HWND hwnd : GetProcess().windows.topLevel) {
+      if (Window* owned = FindWindowObject(hwnd); owned && owned->owner == window.handle)
+        owned->owner = nullptr;
+    }
+  }
+  WindowState& state = GetProcess().windows;
+  if (state.focus == window.handle) state.focus = nullptr;
+  if (state.active == window.handle) state.active = nullptr;
+  if (state.capture == window.handle) state.capture = nullptr;
+}
+
+void Free(HWND hwnd, bool fromParent) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window) return;
+  DetachFromDisplay(*window);
+  Unlink(*window, fromParent);
+  --window->windowClass->windowCount;
+  GetProcess().handles.Remove(HandleValue(hwnd));
+}
+
+}  // namespace
+
+BOOL DestroyWindowInternal(HWND hwnd) {
+  Window* window = ValidThreadWindow(hwnd);
+  if (!window) return FALSE;
+  if (hwnd == GetProcess().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
+  if (window->beingDestroyed) return FALSE;
+  for (HWND member : SubtreePreOrder(hwnd)) FindWindowObject(member)->beingDestroyed = true;
+
+  SendParentNotify(*window, WM_DESTROY);
+  Hide(hwnd);
+  DestroyOwnedWindows(hwnd);
+
+  for (HWND member : SubtreePreOrder(hwnd)) {
+    if (FindWindowObject(member)) SendMessageA(member, WM_DESTROY, 0, 0);
+  }
+  ReleaseCaptureAndFocus(hwnd);
+
+  const std::vector<HWND> members = SubtreePostOrder(hwnd);
+  ForgetQueuedWork(members);
+  // Bars with their drop-downs, and the system menu copies of the window and its children.
+  for (HWND member : members) {
+    if (Window* target = FindWindowObject(member)) DestroyWindowMenus(*target);
+  }
+  for (HWND member : members) {
+    Window* target = FindWindowObject(member);
+    if (!target) continue;
+    target->inNcDestroy = true;
+    SendMessageA(member, WM_NCDESTROY, 0, 0);
+    if ((target = FindWindowObject(member))) target->destroyed = true;
+  }
+  for (HWND member : SubtreePostOrder(hwnd)) Free(member, member == hwnd);
+  return TRUE;
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+BOOL WINAPI DestroyWindow(HWND hWnd) {
+  TraceCall(hWnd, "DestroyWindow", hWnd);
+  return DestroyWindowInternal(hWnd);
+}
+}

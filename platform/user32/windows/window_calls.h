@@ -1,0 +1,18 @@
+// The layer's own uses of the Win32 calls that the journal traces: the same behaviour as the
+// public functions, without a journal entry, so that a trace shows only what the program called.
+#pragma once
+
+#include "platform/user32/windows/window.h"
+
+namespace quenkar::layer {
+
+HWND CreateWindowInternal(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                          int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                          LPVOID param);
+BOOL DestroyWindowInternal(HWND hwnd);
+BOOL ShowWindowInternal(HWND hwnd, int command);
+BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+LONG_PTR SetWindowLongPtrInternal(HWND hwnd, int index, LONG_PTR value);
+BOOL EnableWindowInternal(HWND hwnd, BOOL enable);
+
+}  // namespace quenkar::layer

@@ -1,0 +1,299 @@
+// RegisterClassExA, UnregisterClassA, GetClassInfoExA, the class words and GetClassNameA.
+#include <strings.h>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/call_trace.h"
+#include "platform/core/extra_bytes.h"
+#include "platform/user32/windows/class_lookup.h"
+#include "platform/user32/windows/window_lookup.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+bool IsAtom(LPCSTR name) {
+  return IS_INTRESOURCE(name);
+}
+
+bool NameMatches(const WindowClass& windowClass, LPCSTR name) {
+  if (IsAtom(name)) return windowClass.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name));
+  return strcasecmp(windowClass.name.c_str(), name) == 0;
+}
+
+bool SameModule(HINSTANCE a, HINSTANCE b) {
+  return a == b || !a || !b;
+}
+
+WindowClass* FindRegistered(LPCSTR name, HINSTANCE instance, bool alsoGlobal) {
+  WindowClass* global = nullptr;
+  for (auto& windowClass : GetProcess().windows.classes) {
+    if (!NameMatches(*windowClass, name)) continue;
+    if (SameModule(windowClass->instance, instance)) return windowClass.get();
+    if (alsoGlobal && (windowClass->style & CS_GLOBALCLASS) && !global) global = windowClass.get();
+  }
+  return global;
+}
+
+}  // namespace
+
+WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
+  if (!name || (IsAtom(name) && !reinterpret_cast<ULONG_PTR>(name))) return nullptr;
+  EnsurePredefinedClasses();
+  return FindRegistered(name, instance, true);
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+namespace {
+
+WindowClass* ClassOfWindow(HWND hwnd) {
+  const Window* window = ValidWindow(hwnd);
+  return window ? window->windowClass : nullptr;
+}
+
+bool IsPointerClassIndex(int index) {
+  switch (index) {
+    case GCLP_MENUNAME:
+    case GCLP_HBRBACKGROUND:
+    case GCLP_HCURSOR:
+    case GCLP_HICON:
+    case GCLP_HMODULE:
+    case GCLP_WNDPROC:
+    case GCLP_HICONSM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Reads a class word other than the extra bytes; false for an unknown index.
+bool ReadClassWord(const WindowClass& c, int index, ULONG_PTR& value) {
+  switch (index) {
+    case GCL_STYLE:
+      value = c.style;
+      return true;
+    case GCL_CBWNDEXTRA:
+      value = static_cast<ULONG_PTR>(c.windowExtraBytes);
+      return true;
+    case GCL_CBCLSEXTRA:
+      value = c.extra.size();
+      return true;
+    case GCW_ATOM:
+      value = c.atom;
+      return true;
+    case GCLP_MENUNAME:
+      value = c.menuResource       ? c.menuResource
+              : c.menuName.empty() ? 0
+                                   : reinterpret_cast<ULONG_PTR>(c.menuName.c_str());
+      return true;
+    case GCLP_HBRBACKGROUND:
+      value = reinterpret_cast<ULONG_PTR>(c.background);
+      return true;
+    case GCLP_HCURSOR:
+      value = reinterpret_cast<ULONG_PTR>(c.cursor);
+      return true;
+    case GCLP_HICON:
+      value = reinterpret_cast<ULONG_PTR>(c.icon);
+      return true;
+    case GCLP_HICONSM:
+      value = reinterpret_cast<ULONG_PTR>(c.smallIcon);
+      return true;
+    case GCLP_HMODULE:
+      value = reinterpret_cast<ULONG_PTR>(c.instance);
+      return true;
+    case GCLP_WNDPROC:
+      value = reinterpret_cast<ULONG_PTR>(c.procedure);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SetMenuName(WindowClass& c, LPCSTR name) {
+  c.menuName.clear();
+  c.menuResource = 0;
+  if (!name) return;
+  if (IS_INTRESOURCE(name)) {
+    c.menuResource = reinterpret_cast<ULONG_PTR>(name);
+  } else {
+    c.menuName = name;
+  }
+}
+
+// Writes a class word other than the extra bytes; false (with the error set) when refused.
+bool WriteClassWord(WindowClass& c, int index, LONG_PTR value) {
+  switch (index) {
+    case GCL_STYLE:
+      c.style = static_cast<UINT>(value);
+      return true;
+    case GCL_CBWNDEXTRA:
+      if (value < 0 || value > 0x10000) return Fail(ERROR_INVALID_PARAMETER, false);
+      c.windowExtraBytes = static_cast<int>(value);
+      return true;
+    case GCL_CBCLSEXTRA:
+      // The class bytes are allocated once; Windows refuses to resize them as well.
+      return Fail(ERROR_INVALID_PARAMETER, false);
+    case GCLP_MENUNAME:
+      SetMenuName(c, reinterpret_cast<LPCSTR>(value));
+      return true;
+    case GCLP_HBRBACKGROUND:
+      c.background = reinterpret_cast<HBRUSH>(value);
+      return true;
+    case GCLP_HCURSOR:
+      c.cursor = reinterpret_cast<HCURSOR>(value);
+      return true;
+    case GCLP_HICON:
+      c.icon = reinterpret_cast<HICON>(value);
+      return true;
+    case GCLP_HICONSM:
+      c.smallIcon = reinterpret_cast<HICON>(value);
+      return true;
+    case GCLP_HMODULE:
+      c.instance = reinterpret_cast<HINSTANCE>(value);
+      return true;
+    case GCLP_WNDPROC:
+      if (!value) return Fail(ERROR_INVALID_PARAMETER, false);
+      c.procedure = reinterpret_cast<WNDPROC>(value);
+      return true;
+    default:
+      return Fail(ERROR_INVALID_INDEX, false);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) {
+  if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXA) || !lpwcx->lpszClassName ||
+      !lpwcx->lpfnWndProc || lpwcx->cbClsExtra < 0 || lpwcx->cbWndExtra < 0 ||
+      lpwcx->cbClsExtra > 0x10000 || lpwcx->cbWndExtra > 0x10000)
+    return Fail(ERROR_INVALID_PARAMETER, ATOM{0});
+  if (IS_INTRESOURCE(lpwcx->lpszClassName) || !*lpwcx->lpszClassName)
+    return Fail(ERROR_INVALID_PARAMETER, ATOM{0});
+  TraceCall(nullptr, "RegisterClassExA", lpwcx->lpszClassName);
+  WindowState& state = GetProcess().windows;
+  if (state.nextAtom == 0) return Fail(ERROR_NOT_ENOUGH_MEMORY, ATOM{0});
+  for (const auto& existing : state.classes) {
+    if (NameMatches(*existing, lpwcx->lpszClassName) &&
+        SameModule(existing->instance, lpwcx->hInstance))
+      return Fail(ERROR_CLASS_ALREADY_EXISTS, ATOM{0});
+  }
+  auto windowClass = std::make_unique<WindowClass>();
+  windowClass->name = lpwcx->lpszClassName;
+  windowClass->atom = state.nextAtom++;
+  windowClass->style = lpwcx->style;
+  windowClass->procedure = lpwcx->lpfnWndProc;
+  windowClass->windowExtraBytes = lpwcx->cbWndExtra;
+  windowClass->instance = lpwcx->hInstance;
+  windowClass->icon = lpwcx->hIcon;
+  windowClass->smallIcon = lpwcx->hIconSm;
+  windowClass->cursor = lpwcx->hCursor;
+  windowClass->background = lpwcx->hbrBackground;
+  SetMenuName(*windowClass, lpwcx->lpszMenuName);
+  windowClass->extra.assign(static_cast<std::size_t>(lpwcx->cbClsExtra), 0);
+  state.classes.push_back(std::move(windowClass));
+  return state.classes.back()->atom;
+}
+
+BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
+  if (!lpClassName) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  auto& classes = GetProcess().windows.classes;
+  const auto found = std::find_if(classes.begin(), classes.end(), [&](const auto& c) {
+    return NameMatches(*c, lpClassName) && SameModule(c->instance, hInstance);
+  });
+  if (found == classes.end()) return Fail(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
+  if ((*found)->windowCount > 0) return Fail(ERROR_CLASS_HAS_WINDOWS, FALSE);
+  classes.erase(found);
+  return TRUE;
+}
+
+BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx) {
+  if (!lpwcx) return Fail(ERROR_INVALID_PARAMETER, FALSE);
+  const WindowClass* c = FindClass(lpszClass, hInstance);
+  if (!c) return Fail(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
+  *lpwcx = {sizeof(WNDCLASSEXA),
+            c->style,
+            c->procedure,
+            static_cast<int>(c->extra.size()),
+            c->windowExtraBytes,
+            c->instance,
+            c->icon,
+            c->cursor,
+            c->background,
+            c->menuResource       ? reinterpret_cast<LPCSTR>(c->menuResource)
+            : c->menuName.empty() ? nullptr
+                                  : c->menuName.c_str(),
+            c->name.c_str(),
+            c->smallIcon};
+  return c->atom;
+}
+
+DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex) {
+  WindowClass* c = ClassOfWindow(hWnd);
+  if (!c) return 0;
+  if (nIndex >= 0) {
+    DWORD value = 0;
+    return ReadExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
+  }
+  ULONG_PTR value = 0;
+  if (IsPointerClassIndex(nIndex) || !ReadClassWord(*c, nIndex, value))
+    return Fail(ERROR_INVALID_INDEX, DWORD{0});
+  return static_cast<DWORD>(value);
+}
+
+ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex) {
+  WindowClass* c = ClassOfWindow(hWnd);
+  if (!c) return 0;
+  ULONG_PTR value = 0;
+  if (nIndex >= 0)
+    return ReadExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
+  if (!ReadClassWord(*c, nIndex, value)) return Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
+  return value;
+}
+
+DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
+  WindowClass* c = ClassOfWindow(hWnd);
+  if (!c) return 0;
+  TraceCall(hWnd, "SetClassLongA", hWnd, nIndex, dwNewLong);
+  if (nIndex >= 0) {
+    DWORD value = static_cast<DWORD>(dwNewLong);
+    return ExchangeExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
+  }
+  ULONG_PTR previous = 0;
+  if (IsPointerClassIndex(nIndex) || nIndex == GCW_ATOM || !ReadClassWord(*c, nIndex, previous))
+    return Fail(ERROR_INVALID_INDEX, DWORD{0});
+  if (!WriteClassWord(*c, nIndex, dwNewLong)) return 0;
+  return static_cast<DWORD>(previous);
+}
+
+ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+  WindowClass* c = ClassOfWindow(hWnd);
+  if (!c) return 0;
+  TraceCall(hWnd, "SetClassLongPtrA", hWnd, nIndex, dwNewLong);
+  if (nIndex >= 0) {
+    ULONG_PTR value = static_cast<ULONG_PTR>(dwNewLong);
+    return ExchangeExtraWord(c->extra, nIndex, value) ? value
+                                                      : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
+  }
+  ULONG_PTR previous = 0;
+  if (nIndex == GCW_ATOM || !ReadClassWord(*c, nIndex, previous))
+    return Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
+  if (!WriteClassWord(*c, nIndex, dwNewLong)) return 0;
+  return previous;
+}
+
+int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
+  const WindowClass* c = ClassOfWindow(hWnd);
+  if (!c) return 0;
+  if (!lpClassName) return Fail(ERROR_INVALID_PARAMETER, 0);
+  if (nMaxCount <= 0) return Fail(ERROR_INSUFFICIENT_BUFFER, 0);
+  const std::size_t count = std::min(c->name.size(), static_cast<std::size_t>(nMaxCount - 1));
+  std::memcpy(lpClassName, c->name.data(), count);
+  lpClassName[count] = '\0';
+  return static_cast<int>(count);
+}
+}

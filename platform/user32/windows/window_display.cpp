@@ -1,0 +1,80 @@
+#include "platform/user32/windows/window_display.h"
+
+#include <algorithm>
+
+#include "platform/core/process.h"
+#include "platform/user32/images/icon_object.h"
+#include "platform/user32/nonclient/nonclient.h"
+#include "platform/user32/windows/window_tree.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+// A window may be far larger than any screen; its pixels beyond this stay unbacked (drawing
+// there is clipped away) instead of exhausting memory.
+constexpr int kMaxSurfaceSide = 8192;
+
+SIZE SurfaceSize(const Window& window) {
+  return {std::clamp<LONG>(Width(window.windowRect), 0, kMaxSurfaceSide),
+          std::clamp<LONG>(Height(window.windowRect), 0, kMaxSurfaceSide)};
+}
+
+bool OnDisplay(const Window& window) {
+  return IsTopLevel(window) && window.surface != nullptr;
+}
+
+DisplayWindow Describe(const Window& window) {
+  DisplayWindow description;
+  description.hwnd = window.handle;
+  description.rect = window.windowRect;
+  description.popup = (window.style & WS_POPUP) && !HasCaption(window.style);
+  description.owner = window.owner;
+  description.title = window.text;
+  if ((window.exStyle & WS_EX_LAYERED) && (window.layeredFlags & LWA_ALPHA)) {
+    description.opacity = window.layeredAlpha;
+  }
+  description.minimized = window.style & WS_MINIMIZE;
+  description.maximized = window.style & WS_MAXIMIZE;
+  if (const IconObject* icon = FindIcon(window.bigIcon)) {
+    IconDisplayImage(*icon, description.icon, description.iconOpaque);
+  }
+  return description;
+}
+
+}  // namespace
+
+void AttachToDisplay(Window& window) {
+  if (!IsTopLevel(window) || window.surface) return;
+  const SIZE size = SurfaceSize(window);
+  window.surface = std::make_unique<Surface>(size.cx, size.cy);
+  GetDisplay().Create(Describe(window));
+}
+
+void UpdateOnDisplay(Window& window) {
+  if (!OnDisplay(window)) return;
+  const SIZE size = SurfaceSize(window);
+  window.surface->Resize(size.cx, size.cy);
+  GetDisplay().Update(Describe(window));
+}
+
+void ShowOnDisplay(const Window& window, bool visible) {
+  if (OnDisplay(window)) GetDisplay().Show(window.handle, visible);
+}
+
+void RaiseOnDisplay(const Window& window) {
+  if (OnDisplay(window)) GetDisplay().Raise(window.handle);
+}
+
+void ActivateOnDisplay(const Window& window) {
+  if (OnDisplay(window)) GetDisplay().Activate(window.handle);
+}
+
+void DetachFromDisplay(Window& window) {
+  if (!window.surface) return;
+  GetDisplay().Destroy(window.handle);
+  window.surface.reset();
+  window.damage.Clear();
+}
+
+}  // namespace quenkar::layer

@@ -1,0 +1,212 @@
+// GetWindowLongA, SetWindowLongA and their pointer-sized forms: the style words (with
+// WM_STYLECHANGING/WM_STYLECHANGED), the identifier, the procedure, user data, instance, owner,
+// and the window's extra bytes, bounds-checked for both word sizes.
+#include "platform/core/call_trace.h"
+#include "platform/core/extra_bytes.h"
+#include "platform/user32/windows/style_rules.h"
+#include "platform/user32/windows/window_calls.h"
+#include "platform/user32/windows/window_display.h"
+#include "platform/user32/windows/window_tree.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+bool IsPointerWindowIndex(int index) {
+  return index == GWLP_WNDPROC || index == GWLP_HINSTANCE || index == GWLP_HWNDPARENT;
+}
+
+// The word at a negative index; false for an unknown index.
+bool ReadWindowWord(const Window& window, int index, LONG_PTR& value) {
+  switch (index) {
+    case GWL_STYLE:
+      value = static_cast<LONG>(window.style);
+      return true;
+    case GWL_EXSTYLE:
+      value = static_cast<LONG>(window.exStyle);
+      return true;
+    case GWLP_ID:
+      value = window.id;
+      return true;
+    case GWLP_USERDATA:
+      value = window.userData;
+      return true;
+    case GWLP_WNDPROC:
+      value = reinterpret_cast<LONG_PTR>(window.procedure);
+      return true;
+    case GWLP_HINSTANCE:
+      value = reinterpret_cast<LONG_PTR>(window.instance);
+      return true;
+    case GWLP_HWNDPARENT:
+      value = reinterpret_cast<LONG_PTR>(window.parent ? window.parent : window.owner);
+      return true;
+    default:
+      return false;
+  }
+}
+
+LONG_PTR SetStyleWord(HWND hwnd, int index, DWORD value) {
+  Window* window = FindWindowObject(hwnd);
+  const DWORD old = index == GWL_STYLE ? window->style : window->exStyle;
+  STYLESTRUCT change{old, value};
+  SendMessageA(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(&change));
+  window = FindWindowObject(hwnd);
+  if (!window) return 0;
+  DWORD next = change.styleNew;
+  if (index == GWL_STYLE) {
+    if (IsTopLevel(*window)) next |= WS_CLIPSIBLINGS;
+    if (window->style & WS_MINIMIZE) next |= WS_MINIMIZE;
+    const bool visibilityChanged = (next ^ window->style) & WS_VISIBLE;
+    window->style = next;
+    window->exStyle = WithWindowEdgeRule(window->style, window->exStyle);
+    if (visibilityChanged) ShowOnDisplay(*window, next & WS_VISIBLE);
+  } else {
+    next = WithWindowEdgeRule(window->style, next);
+    if ((window->exStyle & WS_EX_LAYERED) && !(next & WS_EX_LAYERED))
+      window->layeredAttributesSet = false;
+    // The z-order band changes only through SetWindowPos.
+    next = (next & ~static_cast<DWORD>(WS_EX_TOPMOST)) | (window->exStyle & WS_EX_TOPMOST);
+    window->exStyle = next;
+  }
+  change.styleNew = index == GWL_STYLE ? window->style : window->exStyle;
+  SendMessageA(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(&change));
+  return static_cast<LONG>(old);
+}
+
+void ChangeOwner(Window& window, HWND owner) {
+  if (Window* old = FindWindowObject(window.owner)) --old->ownedWindows;
+  window.owner = owner;
+  if (Window* next = FindWindowObject(owner)) ++next->ownedWindows;
+}
+
+LONG_PTR SetOwner(Window& window, HWND owner) {
+  const LONG_PTR previous = reinterpret_cast<LONG_PTR>(window.owner);
+  if (!owner) {
+    ChangeOwner(window, nullptr);
+    return previous;
+  }
+  Window* ownerWindow = TopLevelAncestor(ValidWindow(owner));
+  if (!ownerWindow) return 0;
+  // An owner chain must not loop back to the window.
+  for (Window* w = ownerWindow; w; w = FindWindowObject(w->owner)) {
+    if (w == &window) return Fail(ERROR_INVALID_PARAMETER, LONG_PTR{0});
+  }
+  ChangeOwner(window, ownerWindow->handle);
+  UpdateOnDisplay(window);
+  return previous;
+}
+
+// Writes a word at a negative index; the previous value, or 0 with the error set.
+LONG_PTR WriteWindowWord(HWND hwnd, int index, LONG_PTR value) {
+  Window* window = FindWindowObject(hwnd);
+  LONG_PTR previous = 0;
+  switch (index) {
+    case GWL_STYLE:
+    case GWL_EXSTYLE:
+      return SetStyleWord(hwnd, index, static_cast<DWORD>(value));
+    case GWLP_ID:
+      previous = window->id;
+      window->id = value;
+      return previous;
+    case GWLP_USERDATA:
+      previous = window->userData;
+      window->userData = value;
+      return previous;
+    case GWLP_WNDPROC:
+      if (!value) return Fail(ERROR_INVALID_PARAMETER, LONG_PTR{0});
+      previous = reinterpret_cast<LONG_PTR>(window->procedure);
+      window->procedure = reinterpret_cast<WNDPROC>(value);
+      return previous;
+    case GWLP_HINSTANCE:
+      previous = reinterpret_cast<LONG_PTR>(window->instance);
+      window->instance = reinterpret_cast<HINSTANCE>(value);
+      return previous;
+    case GWLP_HWNDPARENT:
+      // Only the owner of a top-level window can change here; SetParent moves children.
+      if (!IsTopLevel(*window)) return Fail(ERROR_INVALID_PARAMETER, LONG_PTR{0});
+      return SetOwner(*window, WithoutDesktop(reinterpret_cast<HWND>(value)));
+    default:
+      return Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
+  }
+}
+
+Window* WritableWindow(HWND hwnd) {
+  Window* window = ValidWindow(hwnd);
+  if (window && hwnd == GetProcess().windows.desktop) return Fail(ERROR_ACCESS_DENIED, nullptr);
+  return window;
+}
+
+}  // namespace
+
+LONG_PTR SetWindowLongPtrInternal(HWND hwnd, int index, LONG_PTR value) {
+  Window* window = WritableWindow(hwnd);
+  if (!window) return 0;
+  if (index >= 0) {
+    LONG_PTR word = value;
+    return ExchangeExtraWord(window->extraBytes, index, word)
+               ? word
+               : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
+  }
+  return WriteWindowWord(hwnd, index, value);
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
+  Window* window = ValidWindow(hWnd);
+  if (!window) return 0;
+  if (nIndex >= 0) {
+    LONG value = 0;
+    return ReadExtraWord(window->extraBytes, nIndex, value) ? value
+                                                            : Fail(ERROR_INVALID_INDEX, LONG{0});
+  }
+  LONG_PTR value = 0;
+  if (IsPointerWindowIndex(nIndex) || !ReadWindowWord(*window, nIndex, value))
+    return Fail(ERROR_INVALID_INDEX, LONG{0});
+  return static_cast<LONG>(value);
+}
+
+LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
+  Window* window = ValidWindow(hWnd);
+  if (!window) return 0;
+  LONG_PTR value = 0;
+  if (nIndex >= 0)
+    return ReadExtraWord(window->extraBytes, nIndex, value)
+               ? value
+               : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
+  if (!ReadWindowWord(*window, nIndex, value)) return Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
+  return value;
+}
+
+LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
+  TraceCall(hWnd, "SetWindowLongA", hWnd, nIndex, dwNewLong);
+  Window* window = WritableWindow(hWnd);
+  if (!window) return 0;
+  if (nIndex >= 0) {
+    LONG word = dwNewLong;
+    return ExchangeExtraWord(window->extraBytes, nIndex, word) ? word
+                                                               : Fail(ERROR_INVALID_INDEX, LONG{0});
+  }
+  if (IsPointerWindowIndex(nIndex)) return Fail(ERROR_INVALID_INDEX, LONG{0});
+  if (nIndex == GWLP_USERDATA) {
+    // The 32-bit form reaches the low half of the pointer-sized word.
+    const LONG previous = static_cast<LONG>(window->userData);
+    window->userData =
+        static_cast<LONG_PTR>((static_cast<ULONG_PTR>(window->userData) & ~ULONG_PTR{0xFFFFFFFF}) |
+                              static_cast<DWORD>(dwNewLong));
+    return previous;
+  }
+  return static_cast<LONG>(WriteWindowWord(hWnd, nIndex, dwNewLong));
+}
+
+LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+  TraceCall(hWnd, "SetWindowLongPtrA", hWnd, nIndex, dwNewLong);
+  return SetWindowLongPtrInternal(hWnd, nIndex, dwNewLong);
+}
+}

@@ -1,0 +1,77 @@
+// Far-away coordinates and extreme sizes are clipped, never overflow, never crash.
+#include <climits>
+
+#include "tests/support/gdi_fixture.h"
+
+namespace quenkar::testing {
+namespace {
+
+constexpr int kFar = 1 << 27;
+
+TEST(ExtremeInput, ShapesAndLinesFarOutsideStayClipped) {
+  MemoryCanvas canvas(8, 8);
+  HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+  SelectObject(canvas.dc(), brush);
+  EXPECT_TRUE(Rectangle(canvas.dc(), -kFar, -kFar, kFar, kFar));
+  EXPECT_EQ(canvas.At(4, 4), RGB(0, 0, 255));
+  EXPECT_TRUE(Ellipse(canvas.dc(), -kFar, -kFar, kFar, kFar));
+  EXPECT_EQ(canvas.At(4, 4), RGB(0, 0, 255));
+  EXPECT_TRUE(RoundRect(canvas.dc(), INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MIN));
+  MoveToEx(canvas.dc(), -kFar, 3, nullptr);
+  EXPECT_TRUE(LineTo(canvas.dc(), kFar, 3));
+  EXPECT_EQ(canvas.At(0, 3), RGB(0, 0, 0));
+  EXPECT_EQ(canvas.At(7, 3), RGB(0, 0, 0));
+  MoveToEx(canvas.dc(), INT_MIN, INT_MIN, nullptr);
+  EXPECT_TRUE(LineTo(canvas.dc(), INT_MAX, INT_MAX));
+  const POINT far[] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
+  EXPECT_TRUE(Polygon(canvas.dc(), far, 3));
+  HPEN wide = CreatePen(PS_SOLID, 1000, RGB(255, 0, 0));
+  SelectObject(canvas.dc(), wide);
+  MoveToEx(canvas.dc(), -kFar, -kFar, nullptr);
+  EXPECT_TRUE(LineTo(canvas.dc(), kFar, kFar));
+  EXPECT_EQ(canvas.At(4, 4), RGB(255, 0, 0));
+  EXPECT_TRUE(Rectangle(canvas.dc(), -kFar, -kFar, kFar, kFar));
+  HPEN widest = CreatePen(PS_INSIDEFRAME, INT_MIN, RGB(0, 255, 0));
+  SelectObject(canvas.dc(), widest);
+  EXPECT_TRUE(Ellipse(canvas.dc(), -kFar, -kFar, kFar, kFar));
+  MoveToEx(canvas.dc(), kFar, kFar, nullptr);
+  EXPECT_TRUE(LineTo(canvas.dc(), -kFar, kFar));
+  SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+  SelectObject(canvas.dc(), GetStockObject(WHITE_BRUSH));
+  DeleteObject(widest);
+  DeleteObject(wide);
+  DeleteObject(brush);
+}
+
+TEST(ExtremeInput, BlitsWithHugeSizesAndOffsets) {
+  MemoryCanvas src(4, 4, RGB(1, 2, 3)), dst(4, 4);
+  EXPECT_TRUE(BitBlt(dst.dc(), INT_MIN, INT_MIN, INT_MAX, INT_MAX, src.dc(), 0, 0, SRCCOPY));
+  EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, INT_MAX, INT_MAX, src.dc(), INT_MIN, INT_MIN, SRCCOPY));
+  EXPECT_TRUE(BitBlt(dst.dc(), 0, 0, INT_MIN, INT_MIN, src.dc(), 0, 0, SRCINVERT));
+  EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, INT_MAX, INT_MIN, SRCCOPY));
+  EXPECT_TRUE(
+      StretchBlt(dst.dc(), -kFar, -kFar, 2 * kFar, 2 * kFar, src.dc(), 0, 0, 4, 4, SRCCOPY));
+  EXPECT_EQ(dst.At(2, 2), RGB(1, 2, 3));
+  EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, INT_MAX, 4, dst.dc(), 0, 0, -kFar, 4, SRCCOPY));
+  // Shrinking a huge source rectangle combines only what lies inside the source.
+  EXPECT_TRUE(StretchBlt(dst.dc(), 0, 0, 1, 1, src.dc(), 0, 0, INT_MAX, INT_MAX, SRCCOPY));
+  EXPECT_EQ(dst.At(0, 0), RGB(1, 2, 3));
+  EXPECT_TRUE(PatBlt(dst.dc(), INT_MAX, INT_MAX, INT_MAX, INT_MAX, PATCOPY));
+  const RECT huge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  EXPECT_NE(FillRect(dst.dc(), &huge, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))), 0);
+  EXPECT_EQ(dst.At(0, 0), RGB(128, 128, 128));
+  EXPECT_NE(FrameRect(dst.dc(), &huge, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))), 0);
+  EXPECT_TRUE(InvertRect(dst.dc(), &huge));
+}
+
+TEST(ExtremeInput, PixelsFarAwayAreOutside) {
+  MemoryCanvas canvas(2, 2);
+  EXPECT_EQ(GetPixel(canvas.dc(), INT_MIN, INT_MAX), CLR_INVALID);
+  EXPECT_EQ(SetPixel(canvas.dc(), INT_MAX, 0, 0), CLR_INVALID);
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screen, INT_MIN, 0), CLR_INVALID);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+}  // namespace quenkar::testing

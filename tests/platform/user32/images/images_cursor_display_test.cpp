@@ -1,0 +1,72 @@
+// The display hears about every cursor change: the picture, which pixels show, the hot spot.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/process.h"
+#include "platform/testing.h"
+#include "tests/platform/user32/images/images_fixture.h"
+
+namespace quenkar::images_test {
+namespace {
+
+struct CursorSeen {
+  int calls = 0;
+  layer::Surface image;
+  std::vector<bool> opaque;
+  POINT hotSpot{-1, -1};
+};
+
+// A display that only remembers the last cursor image it was given.
+class CursorDisplay final : public layer::Display {
+ public:
+  explicit CursorDisplay(CursorSeen& seen) : seen_(seen) {}
+  void Create(const layer::DisplayWindow&) override {}
+  void Destroy(HWND) override {}
+  void Show(HWND, bool) override {}
+  void Update(const layer::DisplayWindow&) override {}
+  void Raise(HWND) override {}
+  void Present(HWND, const layer::Surface&, const RECT&) override {}
+  bool WaitForEvents(int) override { return false; }
+  SIZE ScreenSize() const override { return {640, 480}; }
+  RECT WorkArea() const override { return {0, 0, 640, 480}; }
+  int Dpi() const override { return 96; }
+  void SetCursorImage(const layer::Surface& image, const std::vector<bool>& opaque,
+                      POINT hotSpot) override {
+    ++seen_.calls;
+    seen_.image = image;
+    seen_.opaque = opaque;
+    seen_.hotSpot = hotSpot;
+  }
+
+ private:
+  CursorSeen& seen_;
+};
+
+TEST(ImagesCursorDisplay, ReceivesEachNewCursorAndAnEmptyImageToHide) {
+  CursorSeen seen;
+  layer::ResetProcess(std::make_unique<CursorDisplay>(seen));
+  HCURSOR arrow = GetCursor();
+  EXPECT_EQ(seen.calls, 1);  // the starting arrow
+  EXPECT_EQ(seen.image.width, 32);
+  EXPECT_EQ(seen.hotSpot.x, 0);
+  EXPECT_TRUE(seen.opaque[0]);    // the tip's outline
+  EXPECT_FALSE(seen.opaque[31]);  // top-right corner
+  EXPECT_EQ(seen.image.pixels[0], 0u);
+
+  HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
+  SetCursor(cross);
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(seen.hotSpot.x, 15);
+  SetCursor(cross);  // no change, no call
+  EXPECT_EQ(seen.calls, 2);
+  SetCursor(nullptr);
+  EXPECT_EQ(seen.calls, 3);
+  EXPECT_EQ(seen.image.width, 0);
+  SetCursor(arrow);
+  EXPECT_EQ(seen.calls, 4);
+  testing::ResetLayer();  // the display refers to `seen`, which dies here
+}
+
+}  // namespace
+}  // namespace quenkar::images_test

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "platform/win32.h"
+#include "tests/platform/user32/menus/menus_fixture.h"
+
+namespace quenkar::menus_test {
+namespace {
+
+TEST(Menus, CreateGivesDistinctEmptyLiveMenus) {
+  const HMENU bar = CreateMenu();
+  const HMENU popup = CreatePopupMenu();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(bar, popup);
+  EXPECT_TRUE(IsMenu(bar));
+  EXPECT_TRUE(IsMenu(popup));
+  EXPECT_EQ(GetMenuItemCount(bar), 0);
+  EXPECT_LT(reinterpret_cast<std::uintptr_t>(bar), 0x80000000u);
+}
+
+TEST(Menus, InsertByPositionPlacesBeforeAndAppendsBeyondTheEnd) {
+  const HMENU menu = CreatePopupMenu();
+  struct Step {
+    UINT position;
+    UINT id;
+    const char* ids;
+  };
+  const Step steps[] = {
+      {static_cast<UINT>(-1), 10, "10"},
+      {0, 20, "20 10"},
+      {1, 30, "20 30 10"},
+      {3, 40, "20 30 10 40"},
+      {99, 50, "20 30 10 40 50"},
+  };
+  for (const Step& s : steps) {
+    MENUITEMINFOA info = ItemInfo(MIIM_ID);
+    info.wID = s.id;
+    ASSERT_TRUE(InsertMenuItemA(menu, s.position, TRUE, &info));
+    EXPECT_EQ(Ids(menu), s.ids);
+  }
+}
+
+TEST(Menus, InsertByCommandGoesBeforeTheItemInTheMenuWhereItWasFound) {
+  const HMENU bar = CreateMenu();
+  const HMENU file = CreatePopupMenu();
+  Append(file, "Open", 101);
+  Append(file, "Exit", 102);
+  Append(bar, "File", 100, file);
+  MENUITEMINFOA info = ItemInfo(MIIM_ID);
+  info.wID = 103;
+  ASSERT_TRUE(InsertMenuItemA(bar, 102, FALSE, &info));
+  EXPECT_EQ(Ids(file), "101 103 102");
+  info.wID = 104;
+  ASSERT_TRUE(InsertMenuItemA(bar, 999, FALSE, &info));  // not found: appended to the menu given
+  EXPECT_EQ(Ids(bar), "-1 104");
+}
+
+TEST(Menus, NewItemsStartEmptyAndUnnamedMembersKeepTheirValue) {
+  const HMENU menu = CreatePopupMenu();
+  MENUITEMINFOA blank = ItemInfo(0);
+  ASSERT_TRUE(InsertMenuItemA(menu, 0, TRUE, &blank));
+  char buffer[8] = "xxxxxxx";
+  MENUITEMINFOA read =
+      ItemInfo(MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_DATA | MIIM_STRING);
+  read.fType = read.fState = read.wID = 77;
+  read.dwItemData = 77;
+  read.dwTypeData = buffer;
+  read.cch = sizeof buffer;
+  ASSERT_TRUE(GetMenuItemInfoA(menu, 0, TRUE, &read));
+  EXPECT_EQ(read.fType, UINT{MFT_STRING});
+  EXPECT_EQ(read.fState, 0u);
+  EXPECT_EQ(read.wID, 0u);
+  EXPECT_EQ(read.hSubMenu, nullptr);
+  EXPECT_EQ(read.dwItemData, 0u);
+  EXPECT_STREQ(buffer, "");
+
+  MENUITEMINFOA set = ItemInfo(MIIM_ID | MIIM_DATA | MIIM_STRING);
+  set.wID = 5;
+  set.dwItemData = static_cast<ULONG_PTR>(0x123456789ABCull);  // pointer-sized
+  set.dwTypeData = const_cast<char*>("&Open");
+  ASSERT_TRUE(SetMenuItemInfoA(menu, 0, TRUE, &set));
+  MENUITEMINFOA state = ItemInfo(MIIM_STATE);
+  state.fState = MFS_CHECKED | MFS_DEFAULT;
+  ASSERT_TRUE(SetMenuItemInfoA(menu, 5, FALSE, &state));
+  read.dwTypeData = buffer;
+  read.cch = sizeof buffer;
+  ASSERT_TRUE(GetMenuItemInfoA(menu, 5, FALSE, &read));
+  EXPECT_EQ(read.wID, 5u);
+  EXPECT_EQ(read.dwItemData, static_cast<ULONG_PTR>(0x123456789ABCull));
+  EXPECT_EQ(read.fState, UINT{MFS_CHECKED | MFS_DEFAULT});
+  EXPECT_STREQ(buffer, "&Open");
+}
+
+TEST(Menus, TextIsCopiedOnSetAndReadBackWithinTheBuffer) {
+  const HMENU menu = CreatePopupMenu();
+  char source[] = "Properties";
+  Append(menu, source, 1);
+  source[0] = 'X';  // the menu keeps its own copy
+  struct Case {
+    bool nullBuffer;
+    UINT cch;
+    const char* text;
+    UINT cchAfter;
+  };
+  const Case cases[] = {
+      {true, 0, "", 10},
+      {true, 3, "", 10},  // the length only
+      {false, 64, "Properties", 10},
+      {false, 11, "Properties", 10},
+      {false, 10, "Propertie", 9},
+      {false, 1, "", 0},
+  };
+  for (const Case& c : cases) {
+    char buffer[16];
+    std::fill(std::begin(buffer), std::end(buffer), '#');
+    buffer[15] = '\0';
+    MENUITEMINFOA info = ItemInfo(MIIM_STRING);
+    info.dwTypeData = c.nullBuffer ? nullptr : buffer;
+    info.cch = c.cch;
+    ASSERT_TRUE(GetMenuItemInfoA(menu, 0, TRUE, &info));
+    EXPECT_EQ(info.cch, c.cchAfter) << c.cch;
+    if (!c.nullBuffer) {
+      EXPECT_STREQ(buffer, c.text) << c.cch;
+      if (c.cch < 16) {
+        EXPECT_EQ(buffer[c.cch], '#') << "wrote past cch " << c.cch;
+      }
+    }
+  }
+}
+
+TEST(Menus, TypeMaskSetsTypeAndTextTogetherAndSeparatorsDropText) {
+  const HMENU menu = CreatePopupMenu();
+  Append(menu, "Cut", 1);
+  MENUITEMINFOA info = ItemInfo(MIIM_TYPE);
+  info.fType = MFT_SEPARATOR;
+  ASSERT_TRUE(SetMenuItemInfoA(menu, 0, TRUE, &info));
+  EXPECT_EQ(Text(menu, 0), "");
+  EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION), UINT{MF_SEPARATOR});
+  info.fType = MFT_STRING | MFT_RADIOCHECK;
+  info.dwTypeData = const_cast<char*>("Paste");
+  ASSERT_TRUE(SetMenuItemInfoA(menu, 0, TRUE, &info));
+  EXPECT_EQ(Text(menu, 0), "Paste");
+  MENUITEMINFOA read = ItemInfo(MIIM_FTYPE);
+  ASSERT_TRUE(GetMenuItemInfoA(menu, 0, TRUE, &read));
+  EXPECT_EQ(read.fType, UINT{MFT_RADIOCHECK});
+}
+
+TEST(Menus, QueriesByPositionForStringSeparatorAndDropDownItems) {
+  const HMENU menu = CreatePopupMenu();
+  const HMENU sub = CreatePopupMenu();
+  Append(sub, "a", 1);
+  Append(sub, "b", 2);
+  Append(sub, "c", 3);
+  Append(menu, "Open", 7);
+  AppendSeparator(menu);
+  Append(menu, "More", 8, sub);
+  EXPECT_EQ(GetMenuItemCount(menu), 3);
+  EXPECT_EQ(GetMenuItemID(menu, 0), 7u);
+  EXPECT_EQ(GetMenuItemID(menu, 1), 0u);
+  EXPECT_EQ(GetMenuItemID(menu, 2), 0xFFFFFFFFu);  // a drop-down item
+  EXPECT_EQ(GetSubMenu(menu, 2), sub);
+  EXPECT_EQ(GetSubMenu(menu, 0), nullptr);
+  EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION), (3u << 8) | MF_POPUP);
+  EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION), UINT{MF_SEPARATOR});
+  for (const int position : {-1, 3, 1000}) {
+    EXPECT_EQ(GetMenuItemID(menu, position), 0xFFFFFFFFu);
+    EXPECT_EQ(GetSubMenu(menu, position), nullptr);
+  }
+}
+
+TEST(Menus, SubMenusMayNotFormALoop) {
+  const HMENU top = CreatePopupMenu();
+  const HMENU middle = CreatePopupMenu();
+  const HMENU bottom = CreatePopupMenu();
+  ASSERT_TRUE(Append(top, "m", 1, middle));
+  ASSERT_TRUE(Append(middle, "b", 2, bottom));
+  const HMENU refused[][2] = {{top, top}, {middle, top}, {bottom, top}, {bottom, middle}};
+  for (const auto& pair : refused) {
+    SetLastError(0);
+    EXPECT_FALSE(Append(pair[0], "loop", 9, pair[1]));
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_MENU_HANDLE});
+  }
+  MENUITEMINFOA info = ItemInfo(MIIM_SUBMENU);
+  info.hSubMenu = top;
+  EXPECT_FALSE(SetMenuItemInfoA(bottom, 0, TRUE, &info));  // bottom has no item; but also a loop
+  Append(bottom, "leaf", 3);
+  EXPECT_FALSE(SetMenuItemInfoA(bottom, 0, TRUE, &info));
+  EXPECT_EQ(GetSubMenu(bottom, 0), nullptr);
+  EXPECT_EQ(GetMenuItemCount(bottom), 1);
+  // The same drop-down in two places is no loop.
+  EXPECT_TRUE(Append(top, "again", 4, bottom));
+}
+
+TEST(Menus, SettingTheSameDropDownAgainKeepsIt) {
+  const HMENU bar = CreateMenu();
+  const HMENU file = CreatePopupMenu();
+  Append(bar, "File", 1, file);
+  MENUITEMINFOA info = ItemInfo(MIIM_STRING | MIIM_SUBMENU | MIIM_ID);
+  info.dwTypeData = const_cast<char*>("&File");
+  info.hSubMenu = file;
+  info.wID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(file));
+  ASSERT_TRUE(SetMenuItemInfoA(bar, 0, TRUE, &info));
+  EXPECT_EQ(GetSubMenu(bar, 0), file);
+  info.fMask = MIIM_SUBMENU;
+  info.hSubMenu = nullptr;
+  ASSERT_TRUE(SetMenuItemInfoA(bar, 0, TRUE, &info));  // NULL detaches without destroying
+  EXPECT_EQ(GetSubMenu(bar, 0), nullptr);
+  EXPECT_TRUE(IsMenu(file));
+}
+
+}  // namespace
+}  // namespace quenkar::menus_test

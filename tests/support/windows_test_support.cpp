@@ -1,0 +1,79 @@
+#include "tests/support/windows_test_support.h"
+
+#include <cstdio>
+
+namespace quenkar::test_support {
+
+std::string MessageName(UINT message) {
+  switch (message) {
+#define NAME(m) \
+  case m:       \
+    return #m
+    NAME(WM_CREATE);
+    NAME(WM_DESTROY);
+    NAME(WM_MOVE);
+    NAME(WM_SIZE);
+    NAME(WM_ACTIVATE);
+    NAME(WM_SETFOCUS);
+    NAME(WM_KILLFOCUS);
+    NAME(WM_ENABLE);
+    NAME(WM_SETTEXT);
+    NAME(WM_GETTEXT);
+    NAME(WM_GETTEXTLENGTH);
+    NAME(WM_PAINT);
+    NAME(WM_CLOSE);
+    NAME(WM_QUERYOPEN);
+    NAME(WM_ERASEBKGND);
+    NAME(WM_SHOWWINDOW);
+    NAME(WM_ACTIVATEAPP);
+    NAME(WM_CANCELMODE);
+    NAME(WM_SETCURSOR);
+    NAME(WM_MOUSEACTIVATE);
+    NAME(WM_CHILDACTIVATE);
+    NAME(WM_GETMINMAXINFO);
+    NAME(WM_WINDOWPOSCHANGING);
+    NAME(WM_WINDOWPOSCHANGED);
+    NAME(WM_CONTEXTMENU);
+    NAME(WM_STYLECHANGING);
+    NAME(WM_STYLECHANGED);
+    NAME(WM_GETICON);
+    NAME(WM_SETICON);
+    NAME(WM_NCCREATE);
+    NAME(WM_NCDESTROY);
+    NAME(WM_NCCALCSIZE);
+    NAME(WM_NCHITTEST);
+    NAME(WM_NCPAINT);
+    NAME(WM_NCACTIVATE);
+    NAME(WM_NCLBUTTONDOWN);
+    NAME(WM_NCLBUTTONUP);
+    NAME(WM_NCLBUTTONDBLCLK);
+    NAME(WM_SYSCOMMAND);
+    NAME(WM_PARENTNOTIFY);
+    NAME(WM_CAPTURECHANGED);
+    NAME(WM_ENTERSIZEMOVE);
+    NAME(WM_EXITSIZEMOVE);
+    NAME(WM_MOUSEMOVE);
+    NAME(WM_LBUTTONDOWN);
+    NAME(WM_LBUTTONUP);
+    NAME(WM_RBUTTONUP);
+    NAME(WM_MOUSEWHEEL);
+    NAME(WM_SYSKEYDOWN);
+    NAME(WM_SYSKEYUP);
+    NAME(WM_SYSCHAR);
+    NAME(WM_KEYDOWN);
+    NAME(WM_CHAR);
+    NAME(WM_COMMAND);
+    NAME(WM_TIMER);
+    NAME(WM_CTLCOLORBTN);
+    NAME(WM_USER);
+    NAME(WM_APP);
+#undef NAME
+    default: {
+      char buffer[16];
+      std::snprintf(buffer, sizeof buffer, "0x%04X", message);
+      return buffer;
+    }
+  }
+}
+
+}  // namespace quenkar::test_support
