@@ -8,7 +8,6 @@
 #include "platform/gdi32/draw/colors.h"
 #include "platform/user32/paint/screen.h"
 #include "platform/user32/paint/window_canvas.h"
-#include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
 
 #include "platform/user32/windows/window_lookup.h"
 

@@ -1,5 +1,5 @@
-// GDI32: objects, device contexts, drawing, bitmaps and DIBs; also the USER32 calls whose meaning
-// is pure drawing (GetDC, ReleaseDC, FillRect and friends).
+// GDI32: objects, device contexts, drawing, bitmaps and DIBs. USER32's window DCs and rectangle
+// fills are in user32_paint.h.
 #pragma once
 
 #include "platform/win32/base.h"
@@ -393,12 +393,4 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* 
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
                          int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
                          const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop);
-
-// USER32 calls that only draw.
-HDC WINAPI GetDC(HWND hWnd);
-HDC WINAPI GetWindowDC(HWND hWnd);
-int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
-int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
-int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
-BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);
 }

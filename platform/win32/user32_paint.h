@@ -1,5 +1,5 @@
-// Painting on the USER32 side: the update region, WM_PAINT's paint structure and the window
-// device contexts.
+// Painting on the USER32 side: the update region, WM_PAINT's paint structure, the window
+// device contexts and the rectangle fills.
 #pragma once
 
 #include "platform/win32/base.h"
@@ -43,4 +43,6 @@ HDC WINAPI GetDC(HWND hWnd);
 HDC WINAPI GetWindowDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
+BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);
 }

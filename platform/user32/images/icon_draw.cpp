@@ -9,6 +9,7 @@
 #include "platform/user32/images/icon_object.h"
 #include "platform/user32/images/image_bitmaps.h"
 #include "platform/win32/gdi32.h"
+#include "platform/win32/user32_paint.h"
 #include "platform/win32/user32_system.h"
 
 namespace quenkar::layer {

@@ -9,6 +9,7 @@
 #include "platform/win32/gdi32_text.h"
 #include "platform/win32/user32_images.h"
 #include "platform/win32/user32_menus.h"
+#include "platform/win32/user32_paint.h"
 #include "platform/win32/user32_system.h"
 
 namespace quenkar::layer {

@@ -7,6 +7,7 @@
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/gdi32.h"
 #include "platform/win32/user32_images.h"
+#include "platform/win32/user32_paint.h"
 #include "platform/win32/user32_system.h"
 
 namespace quenkar::layer {

@@ -1,7 +1,6 @@
 #include "platform/user32/paint/present_damage.h"
 
 #include "platform/core/process.h"
-#include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
 
 #include "platform/user32/windows/window.h"
 #include "platform/user32/windows/window_lookup.h"

@@ -4,7 +4,6 @@
 
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/colors.h"
-#include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
 
 #include "platform/user32/windows/window.h"
 #include "platform/user32/windows/window_lookup.h"

@@ -2,7 +2,6 @@
 #include "platform/user32/paint/window_dc.h"
 
 #include "platform/gdi32/dc/device_context.h"
-#include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
 
 #include "platform/user32/windows/window_lookup.h"
 
