@@ -1,6 +1,6 @@
 #include "platform/testing/input.h"
 
-#include "platform/user32/input/input.h"
+#include "platform/user32/input/input_delivery.h"
 #include "platform/user32/input/key_characters.h"
 #include "platform/win32/user32_input.h"
 

@@ -5,6 +5,7 @@
 #include "platform/core/caller_memory.h"
 #include "platform/user32/defwindowproc/default_messages.h"
 #include "platform/user32/input/activation.h"
+#include "platform/user32/input/focus.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
 #include "platform/user32/windows/window_calls.h"

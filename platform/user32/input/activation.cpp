@@ -5,6 +5,7 @@
 #include "platform/user32/input/activation.h"
 
 #include "platform/core/call_trace.h"
+#include "platform/user32/input/focus.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
 #include "platform/user32/windows/window_tree.h"

@@ -14,10 +14,4 @@ void Activate(HWND target, bool clickActivate, bool raise);
 // activation ends, unless `keepWhenAlone` (a minimised window stays active without focus).
 void PassActivationOn(HWND leaving, bool keepWhenAlone);
 
-// SetFocus without the journal entry.
-HWND SetFocusInternal(HWND hwnd);
-
-// When the focus lies in the subtree of `root`: WM_KILLFOCUS (NULL) to it, no focus afterwards.
-void RemoveFocusFrom(HWND root);
-
 }  // namespace quenkar::layer

@@ -1,5 +1,7 @@
 // SetFocus and GetFocus: WM_KILLFOCUS to the window losing the focus, WM_SETFOCUS to the one
 // gaining it, activating its top-level window first.
+#include "platform/user32/input/focus.h"
+
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/activation.h"
 #include "platform/user32/windows/window_tree.h"

@@ -1,6 +1,6 @@
+#include "platform/user32/input/input_delivery.h"
 #include "platform/core/clock.h"
 #include "platform/core/process.h"
-#include "platform/user32/input/input.h"
 #include "platform/user32/input/key_codes.h"
 
 namespace quenkar::layer {

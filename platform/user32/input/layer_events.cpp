@@ -1,7 +1,7 @@
 #include "platform/user32/input/layer_events.h"
 
 #include "platform/core/geometry.h"
-#include "platform/user32/input/input.h"
+#include "platform/user32/input/input_delivery.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_input.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/clock.h"
+#include "platform/user32/messages/send_message.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_messages.h"
 

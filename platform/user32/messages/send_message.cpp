@@ -1,4 +1,6 @@
 // SendMessageA and CallWindowProcA: direct calls of the window procedure on this thread.
+#include "platform/user32/messages/send_message.h"
+
 #include "platform/user32/messages/message_watch.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_messages.h"

@@ -1,7 +1,7 @@
 // BeginPaint and EndPaint: WM_NCPAINT and WM_ERASEBKGND as pending, a DC clipped to the update
 // region, and validation of the window; and erasing outside a paint.
+#include "platform/user32/paint/begin_paint.h"
 #include "platform/core/call_trace.h"
-#include "platform/user32/paint/erase_background.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/paint/window_dc.h"
 #include "platform/user32/windows/window_tree.h"

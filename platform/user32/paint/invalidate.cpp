@@ -1,6 +1,6 @@
 // InvalidateRect, ValidateRect and GetUpdateRect over the update-region bookkeeping.
 #include "platform/core/call_trace.h"
-#include "platform/user32/paint/erase_background.h"
+#include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/windows/window_lookup.h"
 

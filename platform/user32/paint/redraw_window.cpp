@@ -1,7 +1,7 @@
 // RedrawWindow and UpdateWindow: invalidation and validation by flags, and painting what is
 // pending synchronously (WM_NCPAINT, then WM_PAINT sent straight to the procedure).
 #include "platform/core/call_trace.h"
-#include "platform/user32/paint/erase_background.h"
+#include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/windows/window_tree.h"
 

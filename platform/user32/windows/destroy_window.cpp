@@ -5,6 +5,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/activation.h"
+#include "platform/user32/input/focus.h"
 #include "platform/user32/menus/menu_lifetime.h"
 #include "platform/user32/windows/parent_notify.h"
 #include "platform/user32/windows/window_calls.h"

@@ -2,6 +2,7 @@
 // after the change, and nothing at all when the state does not change.
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/activation.h"
+#include "platform/user32/input/focus.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_lookup.h"
 

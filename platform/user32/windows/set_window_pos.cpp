@@ -1,12 +1,13 @@
 // SetWindowPos, MoveWindow and BringWindowToTop: normalise the request, WM_WINDOWPOSCHANGING,
 // WM_NCCALCSIZE, apply, invalidate, activate, and WM_WINDOWPOSCHANGED only when something
 // changed, with the final state in its WINDOWPOS.
+#include "platform/user32/windows/set_window_pos.h"
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/activation.h"
+#include "platform/user32/input/focus.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
-#include "platform/user32/windows/window_position.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/user32/windows/z_order.h"
 

@@ -2,10 +2,11 @@
 // the WM_SIZE/WM_MOVE an overlapped window still owes from its creation.
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/activation.h"
+#include "platform/user32/input/focus.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/paint/update_region.h"
+#include "platform/user32/windows/set_window_pos.h"
 #include "platform/user32/windows/window_calls.h"
-#include "platform/user32/windows/window_position.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_system.h"
 

@@ -30,8 +30,4 @@ inline Window* ValidThreadWindow(HWND hwnd) {
   return window;
 }
 
-// Calls `procedure` for `hwnd` and records the call and its result in the journal. The window
-// may be destroyed by the call: callers re-find it afterwards.
-LRESULT CallProcedure(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
 }  // namespace quenkar::layer

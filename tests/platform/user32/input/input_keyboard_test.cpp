@@ -1,5 +1,5 @@
 // Keyboard routing: target window, key message kinds, key data bits, key state and cursor.
-#include "platform/user32/input/input.h"
+#include "platform/user32/input/input_delivery.h"
 #include "tests/support/queue_fixture.h"
 
 namespace quenkar::queue_tests {
