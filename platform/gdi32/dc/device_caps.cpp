@@ -3,6 +3,7 @@
 
 #include "platform/core/process.h"
 #include "platform/gdi32/dc/device_context.h"
+#include "platform/gdi32/objects/bitmap_object.h"
 
 extern "C" int WINAPI GetDeviceCaps(HDC hdc, int index) {
   using namespace quenkar::layer;
@@ -25,7 +26,7 @@ extern "C" int WINAPI GetDeviceCaps(HDC hdc, int index) {
     case VERTRES:
       return screen.cy;
     case BITSPIXEL:
-      return 32;
+      return kScreenBitsPixel;
     case PLANES:
       return 1;
     case NUMCOLORS:

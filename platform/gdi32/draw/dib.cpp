@@ -11,13 +11,14 @@
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/palette_object.h"
+#include "platform/gdi32/objects/pixel_rows.h"
 
 namespace quenkar::layer {
 
 bool ReadDibLayout(const BITMAPINFOHEADER& header, DibLayout& layout) {
   if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biCompression != BI_RGB) return false;
   const int bpp = header.biBitCount;
-  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
   if (header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT32_MIN) return false;
   layout.width = header.biWidth;
   layout.height = header.biHeight > 0 ? header.biHeight : -header.biHeight;
@@ -47,33 +48,11 @@ Surface UnpackDib(const BITMAPINFO& info, const DibLayout& layout, const void* b
           std::uint32_t(q.rgbRed) << 16 | std::uint32_t(q.rgbGreen) << 8 | q.rgbBlue;
     }
   }
-  const auto lookup = [&](unsigned index) { return index < table.size() ? table[index] : 0u; };
   Surface out(layout.width, layout.height);
   const BYTE* base = static_cast<const BYTE*>(bits);
-  for (int r = 0; r < layout.height; ++r) {
-    const BYTE* row = base + layout.stride * r;
-    std::uint32_t* to = out.Row(layout.bottomUp ? layout.height - 1 - r : r);
-    for (int x = 0; x < layout.width; ++x) {
-      switch (layout.bitsPixel) {
-        case 1:
-          to[x] = lookup((row[x / 8] >> (7 - x % 8)) & 1);
-          break;
-        case 4:
-          to[x] = lookup((row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF);
-          break;
-        case 8:
-          to[x] = lookup(row[x]);
-          break;
-        case 24:
-          to[x] = std::uint32_t(row[3 * x]) | std::uint32_t(row[3 * x + 1]) << 8 |
-                  std::uint32_t(row[3 * x + 2]) << 16;
-          break;
-        default:
-          std::memcpy(&to[x], row + 4 * x, 4);
-          break;
-      }
-    }
-  }
+  for (int r = 0; r < layout.height; ++r)
+    DecodeRow(base + layout.stride * r, layout.bitsPixel, table,
+              out.Row(layout.bottomUp ? layout.height - 1 - r : r), layout.width);
   return out;
 }
 
@@ -85,12 +64,32 @@ int BitmapRow(const DibLayout& layout, int height, int line) {
   return layout.bottomUp ? height - 1 - line : line;
 }
 
+// What GetDIBits fills in every header it is given: the whole image's size, and a full
+// colour table (biClrUsed 0) for the indexed depths.
+void FillSizes(BITMAPINFOHEADER& header) {
+  header.biPlanes = 1;
+  const long long rows = header.biHeight < 0 ? -(long long)header.biHeight : header.biHeight;
+  header.biSizeImage = DWORD(((long long)header.biWidth * header.biBitCount + 31) / 32 * 4 * rows);
+  header.biClrUsed = 0;
+  header.biClrImportant = 0;
+}
+
+void WriteColorTable(BITMAPINFO& info, std::span<const std::uint32_t> table) {
+  BYTE* colors = reinterpret_cast<BYTE*>(&info) + info.bmiHeader.biSize;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const RGBQUAD q{BYTE(table[i]), BYTE(table[i] >> 8), BYTE(table[i] >> 16), 0};
+    std::memcpy(colors + 4 * i, &q, sizeof q);
+  }
+}
+
 }  // namespace
 
 }  // namespace quenkar::layer
 
 extern "C" {
 
+// With no buffer, the header describes the bitmap (at its own depth unless one is asked);
+// with one, the caller's header says which rows to write and how.
 int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
                      LPBITMAPINFO lpbmi, UINT usage) {
   using namespace quenkar::layer;
@@ -99,38 +98,29 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
     return 0;
   BITMAPINFOHEADER& header = lpbmi->bmiHeader;
   const Surface& pixels = bitmap->pixels;
+  const bool headerOnly = !lpvBits && header.biBitCount == 0;
   if (!lpvBits) {
-    // Describe the bitmap: its size, and its depth unless the caller chose one.
     header.biWidth = pixels.width;
     header.biHeight = pixels.height;
-    header.biPlanes = 1;
-    if (header.biBitCount == 0) header.biBitCount = WORD(bitmap->bitsPixel);
     header.biCompression = BI_RGB;
-    header.biSizeImage =
-        DWORD(((long long)pixels.width * header.biBitCount + 31) / 32 * 4 * pixels.height);
-    return pixels.height;
+    if (headerOnly) header.biBitCount = WORD(bitmap->bitsPixel);
   }
-  if (usage != DIB_RGB_COLORS || (header.biBitCount != 24 && header.biBitCount != 32)) return 0;
+  if (usage != DIB_RGB_COLORS && !headerOnly) return 0;
+  FillSizes(header);
   DibLayout layout;
   if (!ReadDibLayout(header, layout)) return 0;
+  if (headerOnly) return pixels.height;
+  const std::span<const std::uint32_t> table = DeviceColors(layout.bitsPixel);
+  WriteColorTable(*lpbmi, table);
+  if (!lpvBits) return pixels.height;
   const int width = std::min(layout.width, pixels.width);
   BYTE* out = static_cast<BYTE*>(lpvBits);
   int copied = 0;
   for (long long line = start; line < (long long)start + cLines && line < layout.height; ++line) {
     const int row = BitmapRow(layout, pixels.height, int(line));
     if (row < 0 || row >= pixels.height) continue;
-    BYTE* to = out + layout.stride * (line - start);
-    const std::uint32_t* from = pixels.Row(row);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = from[x];
-      if (layout.bitsPixel == 24) {
-        to[3 * x] = BYTE(p);
-        to[3 * x + 1] = BYTE(p >> 8);
-        to[3 * x + 2] = BYTE(p >> 16);
-      } else {
-        std::memcpy(to + 4 * x, &p, 4);
-      }
-    }
+    EncodeRow(pixels.Row(row), width, layout.bitsPixel, table,
+              out + layout.stride * (line - start));
     ++copied;
   }
   return copied;

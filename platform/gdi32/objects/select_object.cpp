@@ -20,6 +20,7 @@ HGDIOBJ Swap(H& slot, HGDIOBJ next) {
 HGDIOBJ SelectBitmap(DeviceContext& dc, BitmapObject& bitmap, HGDIOBJ h) {
   if (dc.type != DCType::Memory) return nullptr;
   if (dc.state.bitmap == h) return h;
+  if (!bitmap.SelectableInto(kScreenBitsPixel)) return nullptr;
   if (!bitmap.stock) {
     if (bitmap.selectedInto && bitmap.selectedInto != dc.handle) return nullptr;
     bitmap.selectedInto = dc.handle;

@@ -56,7 +56,8 @@ HBITMAP LoadBitmapImage(ByteSpan bytes, bool packed, int cx, int cy, UINT flags)
   pixels = ScaledSurface(pixels, width, height);
   const bool monochrome = (flags & LR_MONOCHROME) || BlackAndWhite(*image);
   if (monochrome) return BitmapFromSurface(MonochromeSurface(pixels), 1);
-  return BitmapFromSurface(pixels, flags & LR_CREATEDIBSECTION ? image->bitsPerPixel : 32);
+  if (flags & LR_CREATEDIBSECTION) return BitmapFromSurface(pixels, image->bitsPerPixel, true);
+  return BitmapFromSurface(pixels, kScreenBitsPixel);
 }
 
 }  // namespace quenkar::layer

@@ -21,7 +21,8 @@ HANDLE CopyBitmap(HBITMAP h, int cx, int cy, UINT flags) {
   if (unchanged && (flags & LR_COPYRETURNORG)) return h;
   Surface pixels = ScaledSurface(bitmap->pixels, width, height);
   if (monochrome) pixels = MonochromeSurface(pixels);
-  HBITMAP copy = BitmapFromSurface(pixels, monochrome ? 1 : bitmap->bitsPixel);
+  HBITMAP copy = BitmapFromSurface(pixels, monochrome ? 1 : bitmap->bitsPixel,
+                                   bitmap->dibSection || (flags & LR_CREATEDIBSECTION));
   if (!copy) return Fail(ERROR_NOT_ENOUGH_MEMORY, HANDLE{});
   if (flags & LR_COPYDELETEORG) DeleteObject(h);
   return copy;

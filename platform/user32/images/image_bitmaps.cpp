@@ -29,12 +29,13 @@ bool ValidImageSize(int width, int height) {
          std::uint64_t(width) * std::uint64_t(height) <= kMaxBitmapPixels;
 }
 
-HBITMAP BitmapFromSurface(const Surface& pixels, int bitsPixel) {
+HBITMAP BitmapFromSurface(const Surface& pixels, int bitsPixel, bool dibSection) {
   if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
   HBITMAP handle = NewBitmap(pixels.width, pixels.height, bitsPixel, nullptr);
   auto* bitmap = GetProcess().handles.Get<BitmapObject>(HandleValue(handle));
   if (!bitmap) return nullptr;
   bitmap->pixels = pixels;
+  bitmap->dibSection = dibSection;
   return handle;
 }
 

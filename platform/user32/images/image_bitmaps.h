@@ -8,7 +8,7 @@ namespace quenkar::layer {
 
 // A new bitmap holding `pixels` (0x00000000 / 0x00FFFFFF only when `bitsPixel` is 1), reporting
 // `bitsPixel` to GetObjectA; null when it cannot be made.
-HBITMAP BitmapFromSurface(const Surface& pixels, int bitsPixel);
+HBITMAP BitmapFromSurface(const Surface& pixels, int bitsPixel, bool dibSection = false);
 
 // Each pixel to the nearer of black and white.
 Surface MonochromeSurface(const Surface& pixels);

@@ -197,7 +197,12 @@ TEST(Bitmaps, CreateBitmapDepthsAndGetObjectSizes) {
       {10, 3, 1, 1, true, 1, 2},   {17, 3, 1, 1, true, 1, 4},
       {5, 2, 1, 4, true, 4, 4},    {5, 2, 1, 8, true, 8, 6},
       {5, 2, 1, 16, true, 16, 10}, {5, 2, 1, 24, true, 24, 16},
-      {5, 2, 1, 32, true, 32, 20}, {5, 2, 1, 2, false, 0, 0},
+      {5, 2, 1, 32, true, 32, 20}, {5, 2, 1, 2, true, 4, 4},
+      {5, 2, 1, 3, true, 4, 4},    {5, 2, 1, 5, true, 8, 6},
+      {5, 2, 1, 7, true, 8, 6},    {5, 2, 1, 9, true, 16, 10},
+      {5, 2, 1, 15, true, 16, 10}, {5, 2, 1, 17, true, 24, 16},
+      {5, 2, 1, 23, true, 24, 16}, {5, 2, 1, 25, true, 32, 20},
+      {5, 2, 1, 31, true, 32, 20}, {5, 2, 1, 33, false, 0, 0},
       {5, 2, 2, 8, false, 0, 0},   {-1, 2, 1, 32, false, 0, 0},
       {5, -2, 1, 32, false, 0, 0}, {1 << 15, 1 << 15, 1, 32, false, 0, 0},
   };
@@ -222,6 +227,8 @@ TEST(Bitmaps, ZeroSizeGivesTheStockBitmapAndIndirectFollowsGetObject) {
   HBITMAP empty = CreateBitmap(0, 5, 1, 32, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   EXPECT_EQ(empty, GetCurrentObject(dc, OBJ_BITMAP));
+  EXPECT_EQ(CreateBitmap(4, 0, 1, 8, nullptr), empty);
+  EXPECT_EQ(CreateBitmap(4, 4, 0, 8, nullptr), empty);  // no planes
   EXPECT_TRUE(DeleteObject(empty));  // harmless
   EXPECT_EQ(GetObjectType(empty), DWORD(OBJ_BITMAP));
 
