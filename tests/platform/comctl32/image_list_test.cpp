@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/win32.h"
-#include "tests/platform/user32/images_fixture.h"
+#include "tests/platform/user32/images/images_fixture.h"
 
 namespace {
 
@@ -15,6 +15,7 @@ using quenkar::images_test::BitmapInfo;
 using quenkar::images_test::ColorBitmap;
 using quenkar::images_test::DrawTarget;
 using quenkar::images_test::MaskBitmap;
+using quenkar::images_test::PixelOf;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kMagenta = RGB(255, 0, 255);
 constexpr COLORREF kBackdrop = 0x00336699;
@@ -25,14 +26,6 @@ std::uint32_t Pixel(COLORREF c) {
 }
 HBITMAP Filled(int w, int h, COLORREF fill) {
   return ColorBitmap(w, h, std::vector<std::uint32_t>(std::size_t(w * h), Pixel(fill)));
-}
-COLORREF BitmapPixel(HBITMAP bitmap, int x, int y) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  const COLORREF c = GetPixel(dc, x, y);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
-  return c;
 }
 
 // The worked fixture: a 32 x 16 bitmap, left half red with magenta at (3, 3), right half magenta
@@ -54,6 +47,16 @@ class ImageListTest : public ::testing::Test {
   void TearDown() override {
     if (list) ImageList_Destroy(list);
   }
+  // Adds a red image whose left column is masked.
+  void AddRedWithMaskedLeftColumn() {
+    HBITMAP red = Filled(16, 16, kRed);
+    HBITMAP mask = MaskBitmap(std::vector<std::string>(16, "#" + std::string(15, '.')));
+    const int index = ImageList_GetImageCount(list);
+    ASSERT_EQ(ImageList_Add(list, red, mask), index);
+    DeleteObject(red);
+    DeleteObject(mask);
+  }
+
   HIMAGELIST list = ImageList_Create(16, 16, ILC_COLORDDB | ILC_MASK, 4, 4);
 };
 
@@ -63,9 +66,9 @@ TEST_F(ImageListTest, TheWorkedFixtureMasksDrawsAndEmpties) {
   HBITMAP bitmap = FixtureBitmap();
   EXPECT_EQ(ImageList_AddMasked(list, bitmap, kMagenta), 0);
   EXPECT_EQ(ImageList_GetImageCount(list), 2);
-  EXPECT_EQ(BitmapPixel(bitmap, 3, 3), 0u);
-  EXPECT_EQ(BitmapPixel(bitmap, 25, 10), 0u);
-  EXPECT_EQ(BitmapPixel(bitmap, 20, 5), kGreen);
+  EXPECT_EQ(PixelOf(bitmap, 3, 3), 0u);
+  EXPECT_EQ(PixelOf(bitmap, 25, 10), 0u);
+  EXPECT_EQ(PixelOf(bitmap, 20, 5), kGreen);
 
   DrawTarget target(16, 16, kBackdrop);
   EXPECT_TRUE(ImageList_Draw(list, 1, target.dc(), 0, 0, ILD_NORMAL));
@@ -136,8 +139,8 @@ TEST_F(ImageListTest, TheStripsGrowByTheGrowStepAndShowEachImageInItsRectangle) 
   EXPECT_EQ(mask.bmWidth, 128);
   // The strips stay the list's own.
   EXPECT_FALSE(DeleteObject(info.hbmImage));
-  EXPECT_EQ(BitmapPixel(info.hbmImage, 70, 3), kRed);
-  EXPECT_EQ(BitmapPixel(info.hbmImage, 90, 3), 0u);
+  EXPECT_EQ(PixelOf(info.hbmImage, 70, 3), kRed);
+  EXPECT_EQ(PixelOf(info.hbmImage, 90, 3), 0u);
   DeleteObject(five);
 }
 
@@ -203,9 +206,7 @@ TEST_F(ImageListTest, RemoveMovesLaterImagesDownAndMinusOneRemovesAll) {
 
 // One image, red with its left column masked, drawn with each flag over the backdrop.
 TEST_F(ImageListTest, EachDrawingFlagChoosesPixelsAsDocumented) {
-  HBITMAP red = Filled(16, 16, kRed);
-  HBITMAP mask = MaskBitmap(std::vector<std::string>(16, "#" + std::string(15, '.')));
-  ImageList_Add(list, red, mask);
+  AddRedWithMaskedLeftColumn();
   constexpr COLORREF kBk = RGB(0, 0, 255), kFg = RGB(0, 255, 0);
   const struct {
     const char* name;
@@ -235,8 +236,6 @@ TEST_F(ImageListTest, EachDrawingFlagChoosesPixelsAsDocumented) {
   const COLORREF h = GetSysColor(COLOR_HIGHLIGHT);
   EXPECT_EQ(target.At(1, 0),
             RGB((3 * 255 + GetRValue(h) + 2) / 4, (GetGValue(h) + 2) / 4, (GetBValue(h) + 2) / 4));
-  DeleteObject(red);
-  DeleteObject(mask);
 }
 
 TEST_F(ImageListTest, DrawExDrawsTheTopLeftPartWithinTheCellAndTheClip) {
@@ -262,7 +261,7 @@ TEST(ImageListWithoutMask, DrawsOpaquelyWhateverTheFlags) {
   HIMAGELIST plain = ImageList_Create(8, 8, ILC_COLOR24, 2, 2);
   HBITMAP red = Filled(8, 8, kRed);
   EXPECT_EQ(ImageList_AddMasked(plain, red, kRed), 0);
-  EXPECT_EQ(BitmapPixel(red, 0, 0), kRed);  // the caller's bitmap keeps its colour
+  EXPECT_EQ(PixelOf(red, 0, 0), kRed);  // the caller's bitmap keeps its colour
   for (UINT style : {ILD_NORMAL, ILD_TRANSPARENT, ILD_BLEND50}) {
     DrawTarget target(8, 8, kBackdrop);
     ImageList_DrawEx(plain, 0, target.dc(), 0, 0, 0, 0, CLR_NONE, RGB(0, 255, 0), style);
@@ -276,9 +275,7 @@ TEST(ImageListWithoutMask, DrawsOpaquelyWhateverTheFlags) {
 }
 
 TEST_F(ImageListTest, GetIconGivesTheImageWithBlackUnderItsMask) {
-  HBITMAP red = Filled(16, 16, kRed);
-  HBITMAP mask = MaskBitmap(std::vector<std::string>(16, "#" + std::string(15, '.')));
-  ImageList_Add(list, red, mask);
+  AddRedWithMaskedLeftColumn();
   EXPECT_EQ(ImageList_GetIcon(list, 1, ILD_NORMAL), nullptr);
   HICON icon = ImageList_GetIcon(list, 0, ILD_NORMAL);
   ASSERT_NE(icon, nullptr);
@@ -286,17 +283,17 @@ TEST_F(ImageListTest, GetIconGivesTheImageWithBlackUnderItsMask) {
   ASSERT_TRUE(GetIconInfo(icon, &info));
   EXPECT_TRUE(info.fIcon);
   EXPECT_EQ(BitmapInfo(info.hbmColor).bmWidth, 16);
-  EXPECT_EQ(BitmapPixel(info.hbmColor, 0, 0), 0u);
-  EXPECT_EQ(BitmapPixel(info.hbmColor, 1, 0), kRed);
-  EXPECT_EQ(BitmapPixel(info.hbmMask, 0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(PixelOf(info.hbmColor, 0, 0), 0u);
+  EXPECT_EQ(PixelOf(info.hbmColor, 1, 0), kRed);
+  EXPECT_EQ(PixelOf(info.hbmMask, 0, 0), RGB(255, 255, 255));
   DrawTarget target(16, 16, kBackdrop);
   DrawIconEx(target.dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
   EXPECT_EQ(target.At(0, 0), kBackdrop);
   EXPECT_EQ(target.At(1, 0), kRed);
   EXPECT_FALSE(DeleteObject(icon));
   EXPECT_TRUE(DestroyIcon(icon));
-  for (HGDIOBJ b : {HGDIOBJ(info.hbmColor), HGDIOBJ(info.hbmMask), HGDIOBJ(red), HGDIOBJ(mask)})
-    DeleteObject(b);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
 }
 
 TEST(ImageListHandles, BadSizesAndDestroyedListsFailEveryCall) {

@@ -2,6 +2,7 @@
 // build a monochrome mask against the transparent colour, black out the transparent pixels of
 // the image, then AND the mask and OR the image onto the target.
 #include "tests/support/gdi_fixture.h"
+#include "tests/platform/user32/images/images_fixture.h"
 
 namespace quenkar::testing {
 namespace {
@@ -46,14 +47,7 @@ class TransparentMask : public ::testing::Test {
     DeleteDC(maskDC);
   }
 
-  COLORREF MaskPixel(int x, int y) {
-    HDC maskDC = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(maskDC, mask_);
-    const COLORREF c = GetPixel(maskDC, x, y);
-    SelectObject(maskDC, old);
-    DeleteDC(maskDC);
-    return c;
-  }
+  COLORREF MaskPixel(int x, int y) { return quenkar::images_test::PixelOf(mask_, x, y); }
 
   HBITMAP image_ = nullptr;
   HBITMAP mask_ = nullptr;

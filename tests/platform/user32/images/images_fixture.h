@@ -41,6 +41,16 @@ inline HBITMAP MaskBitmap(const std::vector<std::string>& rows) {
   return CreateBitmap(w, h, 1, 1, bits.data());
 }
 
+// Pixel (x, y) of a bitmap that no DC holds.
+inline COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const COLORREF color = GetPixel(dc, x, y);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  return color;
+}
+
 inline BITMAP BitmapInfo(HBITMAP h) {
   BITMAP bm{};
   GetObjectA(h, sizeof bm, &bm);

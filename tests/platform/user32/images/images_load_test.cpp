@@ -15,15 +15,6 @@ using image_files::IconDib;
 using image_files::IconFile;
 using image_files::PackRows;
 
-COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  const COLORREF color = GetPixel(dc, x, y);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
-  return color;
-}
-
 HBITMAP LoadBitmapFile(const std::string& path, UINT flags = 0, int cx = 0, int cy = 0) {
   return static_cast<HBITMAP>(
       LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, cx, cy, flags | LR_LOADFROMFILE));
