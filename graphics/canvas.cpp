@@ -1,5 +1,7 @@
 #include "graphics/canvas.h"
 
+#include "graphics/bitmap.h"
+
 #include "window/window.h"
 
 namespace quenkar {
@@ -135,6 +137,18 @@ std::int32_t TextWidth(TCanvas& canvas, const std::string& text) {
 void FillRect(TCanvas& canvas, const RECT& rect) {
   if (!Lock(canvas)) return;
   ::FillRect(canvas.DC, &rect, canvas.Brush.Handle);
+  Unlock(canvas);
+}
+
+void Draw(TCanvas& canvas, std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
+  if (!Lock(canvas)) return;
+  Draw(bitmap, canvas.DC, x, y);
+  Unlock(canvas);
+}
+
+void DrawTransparent(TCanvas& canvas, std::int32_t x, std::int32_t y, TBitmap& bitmap) {
+  if (!Lock(canvas)) return;
+  DrawTransparent(bitmap, canvas.DC, x, y);
   Unlock(canvas);
 }
 

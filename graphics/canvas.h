@@ -12,6 +12,7 @@
 
 namespace quenkar {
 
+struct TBitmap;
 struct TWindow;
 
 struct TCanvas {
@@ -55,5 +56,8 @@ void TextOut(TCanvas& canvas, std::int32_t x, std::int32_t y, const std::string&
 std::int32_t TextHeight(TCanvas& canvas, const std::string& text);
 std::int32_t TextWidth(TCanvas& canvas, const std::string& text);
 void FillRect(TCanvas& canvas, const RECT& rect);
+// The bitmap at (x, y) in its own size, opaque or through its mask.
+void Draw(TCanvas& canvas, std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+void DrawTransparent(TCanvas& canvas, std::int32_t x, std::int32_t y, TBitmap& bitmap);
 
 }  // namespace quenkar

@@ -8,7 +8,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/core/process.h"
-#include "platform/gdi32/object_lookup.h"
+#include "platform/gdi32/objects/object_lookup.h"
 
 namespace quenkar::layer {
 

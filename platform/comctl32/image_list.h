@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/handle_table.h"
-#include "platform/gdi32/bitmap_object.h"
+#include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/win32/comctl32.h"
 
 namespace quenkar::layer {

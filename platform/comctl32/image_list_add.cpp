@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/comctl32/image_list.h"
-#include "platform/gdi32/colors.h"
-#include "platform/gdi32/object_lookup.h"
-#include "platform/user32/icon_object.h"
+#include "platform/gdi32/draw/colors.h"
+#include "platform/gdi32/objects/object_lookup.h"
+#include "platform/user32/images/icon_object.h"
 
 namespace quenkar::layer {
 

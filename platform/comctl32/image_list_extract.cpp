@@ -4,7 +4,7 @@
 
 #include "platform/comctl32/image_list.h"
 #include "platform/comctl32/image_list_pixels.h"
-#include "platform/user32/icon_object.h"
+#include "platform/user32/images/icon_object.h"
 
 using namespace quenkar::layer;
 

@@ -1,6 +1,6 @@
 #include "platform/comctl32/image_list_pixels.h"
 
-#include "platform/gdi32/colors.h"
+#include "platform/gdi32/draw/colors.h"
 #include "platform/win32/comctl32.h"
 #include "platform/win32/user32_system.h"
 
