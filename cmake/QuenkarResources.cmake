@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # quenkar_add_resources(target LIST_FILE) embeds the resources a list names into an executable.
 #
 # The list holds one resource a line, `NAME TYPE "path"`: NAME a number (1 to 65535) or an

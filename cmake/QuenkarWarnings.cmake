@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings every target of ours is built with.
 function(quenkar_warnings target)
   if(MSVC)
