@@ -4,7 +4,7 @@
 
 namespace quenkar {
 
-constinit TApplication Application;
+TApplication& Application = *new TApplication;
 
 std::int32_t Run(TApplication&) {
   MSG message{};

@@ -17,8 +17,10 @@ struct TApplication {
   TWindow* CreatingObject = nullptr;
 };
 
-// Constant-initialised, so it outlives the static destruction of every form.
-extern constinit TApplication Application;
+// Built before main and never destroyed, so it outlives the static destruction of every form
+// whichever file declares the form. (Not constinit: std::string has no constant initialiser
+// under every compiler and standard library we build with.)
+extern TApplication& Application;
 
 // Returns the last GetMessageA result: 0 after WM_QUIT, -1 after a failure.
 std::int32_t Run(TApplication& application);

@@ -1,9 +1,17 @@
 #include "platform/display/x11/x11_keyboard.h"
 
-// The XKB protocol header names a member `explicit`, which C++ reserves.
+// The XKB protocol header names a member `explicit`, which C++ reserves. Clang warns about any
+// macro named like a keyword; here that is the point.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
