@@ -7,6 +7,8 @@ using quenkar::layer::GetDisplay;
 
 namespace {
 
+// One row a value, the metrics that share it side by side.
+// clang-format off
 int FixedMetric(int index) {
   switch (index) {
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVTHUMB: case SM_CXHTHUMB:
@@ -53,6 +55,7 @@ int WINAPI GetSystemMetrics(int nIndex) {
     default: return FixedMetric(nIndex);
   }
 }
+// clang-format on
 
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
   if (uiAction != SPI_GETWORKAREA || !pvParam) return FALSE;
@@ -60,6 +63,7 @@ BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
   return TRUE;
 }
 
-UINT WINAPI GetDoubleClickTime() { return 500; }
-
+UINT WINAPI GetDoubleClickTime() {
+  return 500;
+}
 }

@@ -36,7 +36,7 @@ struct Window : HandleObject {
   HWND parent = nullptr;       // null for top-level windows (the desktop)
   HWND owner = nullptr;
   std::size_t ownedWindows = 0;  // top-level windows that have this one as owner
-  std::vector<HWND> children;  // z-order, topmost first
+  std::vector<HWND> children;    // z-order, topmost first
 
   RECT windowRect{};  // parent client coordinates
   RECT clientRect{};  // same coordinates, as the last WM_NCCALCSIZE gave it
