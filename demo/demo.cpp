@@ -25,7 +25,7 @@ void Form1Create(TForm& form) {
   // Centring uses the widened width, so the order matters.
   SetWidth(form, Width(form) + 70);
   SetCaption(form, kWelcome);
-  SetPosition(form, 1);
+  SetPosition(form, kPositionCenter);
 }
 
 void Form1Paint(TForm& form, HDC) {
@@ -42,7 +42,7 @@ void Form1Close(TForm& form, std::int32_t& action) {
     case IDYES:
       Terminate(Application);
     case IDNO:
-      action = 0;
+      action = kCloseNone;
       break;
     default:
       break;

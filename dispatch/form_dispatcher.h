@@ -15,11 +15,6 @@ struct TWindowMessage {
   LRESULT Result = 0;  // what the window procedure returns
 };
 
-inline constexpr std::int32_t kCloseNone = 0;
-inline constexpr std::int32_t kCloseFree = 1;
-inline constexpr std::int32_t kCloseMinimize = 2;
-inline constexpr std::int32_t kCloseHide = 3;
-
 void DispatchFormMessage(TForm& form, TWindowMessage& message);
 void CallDefWindowProc(TForm& form, TWindowMessage& message);
 

@@ -8,14 +8,12 @@
 namespace quenkar {
 namespace {
 
-constexpr std::int32_t kDialogBorder = 2;
-
 struct BorderStyles {
   DWORD exStyle;
   DWORD style;
 };
 
-// Indexed by border style code; every entry is a pop-up window.
+// Indexed by border style code, kBorderNone to kBorderFixedTool; every entry is a pop-up window.
 constexpr BorderStyles kBorderStyles[] = {
     {0x00010000, 0x86000000},  // none
     {0x00010000, 0x86C00000},  // caption, fixed
@@ -137,7 +135,7 @@ void ApplyAlphaBlendValue(TForm& form) {
 void AdjustSystemMenu(TForm& form) {
   if (!form.Handle) return;
   HMENU systemMenu = ::GetSystemMenu(form.Handle, FALSE);
-  if (form.BorderStyle != kDialogBorder) {
+  if (form.BorderStyle != kBorderDialog) {
     SendBigIcon(form, form.Icon.Handle);
     return;
   }

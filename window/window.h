@@ -59,6 +59,12 @@ struct TWindow {
   std::string ToolText;
 };
 
+// What OnClose leaves in its action: what becomes of the form. Any other value acts as kCloseFree.
+inline constexpr std::int32_t kCloseNone = 0;      // keep the form as it is
+inline constexpr std::int32_t kCloseFree = 1;      // hide it and destroy its window (the preset)
+inline constexpr std::int32_t kCloseMinimize = 2;  // minimise the window
+inline constexpr std::int32_t kCloseHide = 3;      // hide the window without destroying it
+
 struct TForm : TWindow {
   TForm();
   ~TForm();
