@@ -1,5 +1,8 @@
 // BitBlt, StretchBlt and PatBlt: every raster operation, format conversion, stretching,
 // mirroring, overlap and clipping.
+#include <cstdio>
+#include <string>
+
 #include "tests/support/gdi_fixture.h"
 
 namespace quenkar::testing {
@@ -21,6 +24,13 @@ COLORREF Expected(DWORD rop, COLORREF p, COLORREF s, COLORREF d) {
 
 class RasterOperations : public ::testing::TestWithParam<DWORD> {};
 
+// Named by the truth table's byte: RopCC is SRCCOPY.
+std::string RopName(const ::testing::TestParamInfo<DWORD>& info) {
+  char name[8];
+  std::snprintf(name, sizeof name, "Rop%02X", unsigned(info.param >> 16) & 0xFFu);
+  return name;
+}
+
 TEST_P(RasterOperations, FollowTheirTruthTable) {
   const DWORD rop = GetParam();
   MemoryCanvas dst(3, 1, kD), src(3, 1, kS);
@@ -37,13 +47,15 @@ TEST_P(RasterOperations, FollowTheirTruthTable) {
 INSTANTIATE_TEST_SUITE_P(Named, RasterOperations,
                          ::testing::Values(SRCCOPY, SRCPAINT, SRCAND, SRCINVERT, SRCERASE,
                                            NOTSRCCOPY, NOTSRCERASE, MERGECOPY, MERGEPAINT, PATCOPY,
-                                           PATPAINT, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS));
+                                           PATPAINT, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS),
+                         RopName);
 
 // Every one of the 256 truth tables goes through the same evaluator.
 INSTANTIATE_TEST_SUITE_P(All, RasterOperations,
-                         ::testing::Range(DWORD(0), DWORD(256 << 16), DWORD(0x10 << 16)));
+                         ::testing::Range(DWORD(0), DWORD(256 << 16), DWORD(0x10 << 16)), RopName);
 INSTANTIATE_TEST_SUITE_P(Odd, RasterOperations,
-                         ::testing::Range(DWORD(0x07 << 16), DWORD(256 << 16), DWORD(0x1D << 16)));
+                         ::testing::Range(DWORD(0x07 << 16), DWORD(256 << 16), DWORD(0x1D << 16)),
+                         RopName);
 
 TEST(Blit, OperationsNeedingASourceFailWithout) {
   MemoryCanvas dst(2, 1, kD);
