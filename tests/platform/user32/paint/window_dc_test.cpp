@@ -1,7 +1,7 @@
 // Window DCs: origin, clipping to the client area and around children and siblings, hidden
 // windows, damage, and the GetDC/ReleaseDC pairing.
-#include "platform/user32/paint/present_damage.h"
 #include "platform/user32/paint/window_dc.h"
+#include "platform/user32/paint/present_damage.h"
 #include "tests/support/gdi_fixture.h"
 
 namespace quenkar::testing {
