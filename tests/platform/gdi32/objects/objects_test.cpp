@@ -284,7 +284,7 @@ TEST(GetObject, BufferSizesFollowWindows) {
   EXPECT_EQ(GetObjectA(brush, 0, nullptr), int(sizeof(LOGBRUSH)));
   EXPECT_EQ(GetObjectA(GetStockObject(SYSTEM_FONT), 0, nullptr), 60);
   EXPECT_EQ(GetObjectA(bitmap, 0, nullptr), int(sizeof(BITMAP)));
-  WORD entries = 0;
+  alignas(4) WORD entries = 0;  // GetObjectA refuses a buffer off the 4-byte boundary
   EXPECT_EQ(GetObjectA(GetStockObject(DEFAULT_PALETTE), sizeof entries, &entries), 2);
   EXPECT_EQ(entries, 20);
 

@@ -144,7 +144,8 @@ TEST_F(TextOutTest, AlignmentPlacesTheTextAroundThePoint) {
   };
   for (const Case& c : cases) {
     canvas_.Fill(kWhite);
-    EXPECT_EQ(SetTextAlign(canvas_.dc(), c.align), GetTextAlign(canvas_.dc()));
+    const UINT before = GetTextAlign(canvas_.dc());
+    EXPECT_EQ(SetTextAlign(canvas_.dc(), c.align), before);
     EXPECT_EQ(GetTextAlign(canvas_.dc()), c.align);
     ASSERT_TRUE(TextOutA(canvas_.dc(), 80, 30, "Wide", 4));
     EXPECT_TRUE(InkBox(canvas_, kW, kH, kWhite) == layer::Offset(c.cell, 80, 30)) << c.align;
