@@ -1,5 +1,6 @@
-// Chooses the display at start: X11 when DISPLAY names a reachable server, headless otherwise.
-// QUENKAR_DISPLAY=headless or QUENKAR_DISPLAY=x11 forces one.
+// Chooses the display at start: X11 on the server DISPLAY names (a server that cannot be used
+// ends the program with the reason), headless with a notice when DISPLAY is unset.
+// QUENKAR_DISPLAY=headless (quietly) or QUENKAR_DISPLAY=x11 forces one.
 #pragma once
 
 #include <memory>

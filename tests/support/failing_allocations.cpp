@@ -9,22 +9,23 @@
 namespace quenkar {
 namespace {
 
-bool failing = false;
+constexpr std::size_t kNever = ~std::size_t{0};
+std::size_t failingFrom = kNever;  // allocations of this many bytes or more fail
 
 }  // namespace
 
-FailingAllocations::FailingAllocations() {
-  failing = true;
+FailingAllocations::FailingAllocations(std::size_t fromBytes) {
+  failingFrom = fromBytes;
 }
 
 FailingAllocations::~FailingAllocations() {
-  failing = false;
+  failingFrom = kNever;
 }
 
 }  // namespace quenkar
 
 void* operator new(std::size_t size) {
-  if (quenkar::failing) throw std::bad_alloc();
+  if (size >= quenkar::failingFrom) throw std::bad_alloc();
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }

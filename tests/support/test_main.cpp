@@ -14,7 +14,8 @@ class FreshLayer : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  setenv("QUENKAR_FONT_CACHE", "0", 1);  // fonts come from fontconfig, never a user's cache
+  setenv("QUENKAR_FONT_CACHE", "0", 1);      // fonts come from fontconfig, never a user's cache
+  setenv("QUENKAR_DISPLAY", "headless", 1);  // a layer opened without a reset stays quiet
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLayer);
   return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace quenkar::layer::x11 {
 
@@ -46,13 +47,30 @@ const char* Describe(int xcbError) {
   }
 }
 
+// Why a connection could not be made: xcb says only that it failed, which at this point means
+// that nothing accepted it.
+std::string DescribeRefusal(int xcbError, const std::string& name) {
+  if (xcbError == XCB_CONN_ERROR) return "no X server at " + name + " (or it refused us)";
+  if (xcbError == XCB_CONN_CLOSED_PARSE_ERR) return "\"" + name + "\" is not a display name";
+  return Describe(xcbError);
+}
+
+std::string DescribeScreen(const xcb_screen_t* screen) {
+  if (!screen) return "the display has no such screen";
+  if (screen->root_depth == 24) return "the screen's visual is not true colour with 32-bit pixels";
+  return "the screen is " + std::to_string(screen->root_depth) +
+         " bits deep; only 24-bit true-colour screens with 32-bit pixels are supported";
+}
+
 }  // namespace
 
 std::unique_ptr<Connection> Connection::Open(const char* displayName, std::string& error) {
+  const char* fromEnvironment = std::getenv("DISPLAY");
+  const std::string name = displayName ? displayName : fromEnvironment ? fromEnvironment : "";
   int screenNumber = 0;
   xcb_connection_t* connection = xcb_connect(displayName, &screenNumber);
   if (int code = xcb_connection_has_error(connection)) {
-    error = Describe(code);
+    error = DescribeRefusal(code, name);
     xcb_disconnect(connection);
     return nullptr;
   }
@@ -63,7 +81,7 @@ std::unique_ptr<Connection> Connection::Open(const char* displayName, std::strin
     if (i == screenNumber) screen = it.data;
   }
   if (!screen || !RootVisualFits(setup, screen)) {
-    error = "the screen has no 24-bit true-colour visual with 32-bit pixels";
+    error = DescribeScreen(screen);
     xcb_disconnect(connection);
     return nullptr;
   }

@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace quenkar::layer::x11 {
 
 namespace {
+
+// Plain puts go in bands of at most this many bytes: the scratch copy stays small enough to be
+// had when memory is short, and the server still takes few requests.
+constexpr std::size_t kMaxBandBytes = std::size_t{1} << 20;
 
 // Whether the server can attach segments of this process (false over the network).
 bool ShmWorks(const Connection& connection) {
@@ -98,7 +103,8 @@ void SharedImage::MarkSent(const RECT& area) {
 Presenter::Presenter(const Connection& connection, bool tryShm) : connection_(connection) {
   shm_ = tryShm && ShmWorks(connection);
   // The request header of PutImage takes 24 bytes; keep a margin.
-  maxRequestBytes_ = std::size_t(xcb_get_maximum_request_length(connection.get())) * 4 - 64;
+  maxRequestBytes_ = std::min(
+      kMaxBandBytes, std::size_t(xcb_get_maximum_request_length(connection.get())) * 4 - 64);
 }
 
 void Presenter::Put(xcb_window_t window, SIZE windowSize, const Surface& surface, const RECT& area,
@@ -125,7 +131,12 @@ void Presenter::PutPlain(xcb_window_t window, const Surface& surface, const RECT
     const RECT band{area.left, top, area.right, top + rows};
     const std::uint32_t* data = surface.Row(top) + area.left;
     if (width != surface.width || connection_.swapBytes()) {
-      scratch_.resize(std::size_t(width) * rows);
+      // Out of memory the frame is skipped; the next exposure or change puts it again.
+      try {
+        scratch_.resize(std::size_t(width) * rows);
+      } catch (const std::bad_alloc&) {
+        return;
+      }
       CopyRows(scratch_.data(), width, surface, band, connection_.swapBytes());
       data = scratch_.data();
     }

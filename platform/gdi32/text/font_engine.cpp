@@ -1,5 +1,6 @@
 #include "platform/gdi32/text/font_engine.h"
 
+#include <cstdio>
 #include <tuple>
 
 #include "platform/gdi32/text/font_match.h"
@@ -7,6 +8,16 @@
 namespace quenkar::layer {
 
 namespace {
+
+// Without a single scalable font every text is blank; say once what mends it.
+void ReportNoFont() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  std::fprintf(stderr,
+               "quenkar: no usable font is installed, so text stays blank; install the package "
+               "fonts-dejavu-core\n");
+}
 
 auto Tied(const FontDescription& d) {
   return std::tie(d.face, d.height, d.weight, d.italic, d.underline, d.strikeOut, d.charSet,
@@ -25,7 +36,10 @@ std::shared_ptr<RealizedFont> FontEngine::Realize(const FontDescription& descrip
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
 
   const auto choice = MatchFontFile(description);
-  if (!choice) return nullptr;
+  if (!choice) {
+    ReportNoFont();
+    return nullptr;
+  }
   std::shared_ptr<RealizedFont> font = RealizedFont::Create(OpenFile(*choice), description, dpi);
   if (!font) return nullptr;
   if (fonts_.size() >= kKeptFonts) DropUnused();

@@ -8,6 +8,8 @@
 #include <climits>
 #include <fstream>
 
+#include "platform/core/regular_file.h"
+
 namespace quenkar::layer {
 
 namespace {
@@ -97,20 +99,6 @@ class Reader {
   std::string_view rest_;
 };
 
-std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
-  if (size > kMaxFileBytes) return {};
-  // One byte more than the size seen tells a file that grew meanwhile.
-  std::string text(size + 1, '\0');
-  in.seekg(0);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad() || static_cast<std::size_t>(in.gcount()) != size) return {};
-  text.resize(size);
-  return text;
-}
-
 // True when every dependency recorded still has the stamp recorded.
 bool ReadDependencies(Reader& in, FontMatchCache& cache) {
   const auto count = in.Count();
@@ -161,9 +149,10 @@ std::optional<FontMatchCache> Parse(std::string_view text, std::string_view cont
 
 std::optional<FontMatchCache> LoadFontMatchCache(const std::filesystem::path& file,
                                                  std::string_view context) {
-  const auto text = ReadBounded(file);
-  if (!text) return {};
-  return Parse(*text, context);
+  const auto bytes = ReadRegularFile(file, kMaxFileBytes);
+  if (!bytes) return {};
+  return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+               context);
 }
 
 bool SaveFontMatchCache(const std::filesystem::path& file, const FontMatchCache& cache) {

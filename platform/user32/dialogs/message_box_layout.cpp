@@ -21,6 +21,23 @@ constexpr int kAverageCharWidth = 6;  // the narrowest text column the box allow
 constexpr int kLineHeight = 13;
 constexpr int kMinimumClientWidth = 120;
 
+// Without a font nothing measures: the text is sized as columns of the average width, so that
+// the box keeps the size of its words instead of taking the widest line allowed.
+SIZE EstimateMessageText(std::string_view text, int maxWidth) {
+  const std::size_t columns = static_cast<std::size_t>(std::max(1, maxWidth / kAverageCharWidth));
+  std::size_t widest = 0, lines = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::size_t length = end - start;
+    widest = std::max(widest, std::min(length, columns));
+    lines += std::max<std::size_t>(1, (length + columns - 1) / columns);
+    start = end + 1;
+  }
+  return {static_cast<LONG>(widest) * kAverageCharWidth,
+          static_cast<LONG>(std::min<std::size_t>(lines, 1000)) * kLineHeight};
+}
+
 }  // namespace
 
 SIZE MeasureMessageText(std::string_view text, int maxWidth) {
@@ -28,10 +45,11 @@ SIZE MeasureMessageText(std::string_view text, int maxWidth) {
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
   RECT rect{0, 0, maxWidth, 0};
-  DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect,
-            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+  const int measured = DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect,
+                                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
   SelectObject(dc, old);
   DeleteDC(dc);
+  if (measured == 0) return EstimateMessageText(text, maxWidth);
   return {Width(rect), std::max<LONG>(Height(rect), kLineHeight)};
 }
 

@@ -1,9 +1,10 @@
 // The X11 display on a private Xvfb: windows, properties, pixels, exposures, input, the window
 // manager's requests and the desktop's settings, seen from the X server's side.
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "platform/display/x11/x11_screen_info.h"
 #include "tests/e2e/x11_display/cursor_image.h"
 #include "tests/e2e/x11_display/xvfb_server.h"
+#include "tests/support/failing_allocations.h"
 
 namespace quenkar::layer::x11 {
 namespace {
@@ -307,6 +309,21 @@ TEST_P(X11DisplayTest, SurfaceLargerOrSmallerThanTheWindowIsClipped) {
   const Surface small = Pattern(8, 8);
   display_->Present(hwnd, small, {0, 0, 64, 32});  // no crash, no read beyond the surface
   EXPECT_TRUE(Shows(w, {0, 0, 8, 8}, small.pixels));
+}
+
+// A put of part of a wide surface copies its rows first; that copy goes in bands small enough
+// to be had when memory is short.
+TEST_P(X11DisplayTest, PartOfALargeSurfaceIsPutInSmallBands) {
+  const HWND hwnd = Open(1, {0, 0, 1000, 1000});
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+  const Surface surface = Pattern(1001, 1000);
+  {
+    const FailingAllocations failing(std::size_t{3} << 20);
+    display_->Present(hwnd, surface, {0, 0, 1000, 1000});
+  }
+  Surface expected(1000, 1000);
+  for (int y = 0; y < 1000; ++y) std::copy_n(surface.Row(y), 1000, expected.Row(y));
+  EXPECT_TRUE(Shows(w, {0, 0, 1000, 1000}, expected.pixels));
 }
 
 TEST_P(X11DisplayTest, RectanglesBeyondWhatXTakesAreClamped) {
@@ -800,18 +817,73 @@ TEST_F(DisplayChoice, FollowsDisplayUnlessForced) {
   EXPECT_FALSE(IsX11(OpenDisplay()));
   setenv("QUENKAR_DISPLAY", "x11", 1);
   EXPECT_TRUE(IsX11(OpenDisplay()));
-
-  unsetenv("QUENKAR_DISPLAY");
-  setenv("DISPLAY", ":5999", 1);  // nobody listens there
-  EXPECT_FALSE(IsX11(OpenDisplay()));
-  unsetenv("DISPLAY");
-  EXPECT_FALSE(IsX11(OpenDisplay()));
 }
 
-TEST_F(DisplayChoice, ForcedX11WithoutServerFailsClearly) {
-  setenv("DISPLAY", ":5999", 1);
-  setenv("QUENKAR_DISPLAY", "x11", 1);
-  EXPECT_EXIT(OpenDisplay(), ::testing::ExitedWithCode(2), "cannot use the X server :5999");
+TEST_F(DisplayChoice, UnsetDisplayFallsBackWithOneLineUnlessHeadlessIsAskedFor) {
+  unsetenv("DISPLAY");
+  unsetenv("QUENKAR_DISPLAY");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(IsX11(OpenDisplay()));
+  const std::string notice = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(notice.find("DISPLAY is not set"), std::string::npos) << notice;
+  EXPECT_EQ(std::count(notice.begin(), notice.end(), '\n'), 1);
+
+  setenv("QUENKAR_DISPLAY", "headless", 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(IsX11(OpenDisplay()));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// A display that is named but cannot be used ends the program with the display and the cause,
+// forced or not.
+TEST_F(DisplayChoice, UnusableNamedDisplayFailsClearly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* display;
+    const char* forced;
+    const char* message;
+  };
+  const Case cases[] = {
+      {":5999", nullptr, "cannot use the X server :5999: no X server at :5999"},
+      {":5999", "x11", "cannot use the X server :5999: no X server at :5999"},
+      {"nonsense:::", nullptr, "cannot use the X server nonsense:::: .* is not a display name"},
+  };
+  for (const Case& c : cases) {
+    setenv("DISPLAY", c.display, 1);
+    if (c.forced) {
+      setenv("QUENKAR_DISPLAY", c.forced, 1);
+    } else {
+      unsetenv("QUENKAR_DISPLAY");
+    }
+    EXPECT_EXIT(OpenDisplay(), ::testing::ExitedWithCode(2), c.message) << c.display;
+  }
+}
+
+TEST_F(DisplayChoice, ScreenOfAnotherDepthIsNamedAsTheCause) {
+  XvfbServer server("640x480x16");
+  if (server.name().empty()) GTEST_SKIP() << "Xvfb is not available";
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child must not start a server of its own
+  setenv("DISPLAY", server.name().c_str(), 1);
+  unsetenv("QUENKAR_DISPLAY");
+  EXPECT_EXIT(OpenDisplay(), ::testing::ExitedWithCode(2), "the screen is 16 bits deep");
+}
+
+// Descriptors 0-2 closed at start are opened on /dev/null before the X socket can take one.
+TEST_F(DisplayChoice, ClosedStandardDescriptorsAreFilled) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("QUENKAR_DISPLAY", "headless", 1);
+  const auto fillsThem = [] {
+    struct stat null {};
+    stat("/dev/null", &null);
+    for (int fd = 0; fd <= 2; ++fd) close(fd);
+    OpenDisplay();
+    for (int fd = 0; fd <= 2; ++fd) {
+      struct stat s {};
+      if (fstat(fd, &s) != 0 || s.st_rdev != null.st_rdev) std::_Exit(10 + fd);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(fillsThem(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(XftDpi, ParsesTheResourceLine) {

@@ -2,6 +2,7 @@
 #include "platform/gdi32/text/font_match_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -112,6 +113,16 @@ TEST_F(FontMatchCacheTest, ADamagedFileIsIgnored) {
     Write(file_, bad);
     EXPECT_FALSE(Load()) << bad.substr(0, 80);
   }
+}
+
+// Opening a FIFO for reading waits for a writer; a cache is read only from a regular file.
+TEST_F(FontMatchCacheTest, AnythingButARegularFileIsIgnoredWithoutWaiting) {
+  fs::create_directories(file_.parent_path());
+  ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+  EXPECT_FALSE(Load());
+  fs::remove(file_);
+  fs::create_directories(file_);
+  EXPECT_FALSE(Load());
 }
 
 TEST_F(FontMatchCacheTest, AnUnwritableDirectoryMeansNoCache) {

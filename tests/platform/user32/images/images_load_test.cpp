@@ -1,5 +1,6 @@
 // LoadImageA from files written to a scratch folder and from registered resources.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/testing.h"
 #include "platform/testing/module.h"
@@ -130,6 +131,9 @@ TEST(ImagesLoad, MissingOrDamagedFilesGiveNull) {
   EXPECT_EQ(LoadBitmapFile(damagedPath), nullptr);
   EXPECT_EQ(LoadBitmapFile((folder.path() / "missing.bmp").string()), nullptr);
   EXPECT_EQ(LoadBitmapFile(folder.path().string()), nullptr);  // a folder
+  const std::string pipe = (folder.path() / "pipe.bmp").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(LoadBitmapFile(pipe), nullptr);  // read without waiting for a writer
   EXPECT_EQ(LoadImageA(nullptr, nullptr, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
   const std::string icon = folder.Write(
       "x.ico",
