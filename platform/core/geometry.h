@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/win32/base.h"
 
@@ -25,6 +26,14 @@ inline RECT Intersection(const RECT& a, const RECT& b) {
 
 inline RECT Offset(RECT r, LONG dx, LONG dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+// Coordinate sums as Windows computes them: in 32 bits, wrapping instead of overflowing.
+inline LONG WrappingAdd(LONG a, LONG b) {
+  return static_cast<LONG>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+inline LONG WrappingSubtract(LONG a, LONG b) {
+  return static_cast<LONG>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
 inline bool Contains(const RECT& r, POINT p) {

@@ -25,6 +25,7 @@ std::uint32_t HandleTable::Add(HandleKind kind, std::unique_ptr<HandleObject> ob
   slot.kind = kind;
   slot.nextFree = kNone;
   ++live_;
+  ++liveByKind_[std::size_t(kind)];
   return (slot.generation << kIndexBits) | index;
 }
 
@@ -51,6 +52,7 @@ std::unique_ptr<HandleObject> HandleTable::Remove(std::uint32_t value) {
   const std::uint32_t index = value & kIndexMask;
   Slot& slot = slots_[index];
   std::unique_ptr<HandleObject> object = std::move(slot.object);
+  --liveByKind_[std::size_t(slot.kind)];
   slot.kind = HandleKind::Free;
   // Generations run 1 .. kGenerationLimit-1 so that no value is 0 or reaches 0x80000000.
   slot.generation = slot.generation + 1 == kGenerationLimit ? 1 : slot.generation + 1;

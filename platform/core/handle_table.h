@@ -3,6 +3,8 @@
 // value is recognised and refused instead of reaching an unrelated object.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +26,7 @@ enum class HandleKind : std::uint8_t {
   ImageList,
   Resource,
 };
+inline constexpr std::size_t kHandleKinds = std::size_t(HandleKind::Resource) + 1;
 
 // Base of every object the table owns; each kind derives and names its kind in `kKind`.
 struct HandleObject {
@@ -56,6 +59,7 @@ class HandleTable {
   }
 
   std::size_t LiveCount() const { return live_; }
+  std::size_t LiveCount(HandleKind kind) const { return liveByKind_[std::size_t(kind)]; }
   // Slots grow with the live handles and are given back once most of the table is free.
   std::size_t SlotCount() const { return slots_.size(); }
 
@@ -78,6 +82,7 @@ class HandleTable {
   std::uint32_t freeHead_ = kNone;  // oldest freed slot, reused first
   std::uint32_t freeTail_ = kNone;
   std::size_t live_ = 0;
+  std::array<std::size_t, kHandleKinds> liveByKind_{};
   std::size_t freeInUpperHalf_ = 0;  // free slots at index SlotCount()/2 and above
   // Generation of slots added at the end: above every generation a trimmed slot reached, so a
   // value from before a trim never names an object made after it.

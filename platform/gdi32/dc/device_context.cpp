@@ -41,10 +41,11 @@ void ReleaseSelections(const DCAttributes& a) {
 
 DeviceContext* CreateDC(DCType type) {
   EnsureStockObjects();
+  if (!GdiHandleAvailable()) return nullptr;
   auto object = std::make_unique<DeviceContext>();
   DeviceContext* dc = object.get();
   const std::uint32_t value = GetProcess().handles.Add(std::move(object));
-  if (!value) return nullptr;
+  if (!value) return Fail(ERROR_NO_SYSTEM_RESOURCES, nullptr);
   dc->handle = MakeHandle<HDC>(value);
   dc->type = type;
   dc->state.pen = static_cast<HPEN>(StockObject(BLACK_PEN));

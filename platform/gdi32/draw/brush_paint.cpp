@@ -15,7 +15,8 @@ BrushPaint BrushPaint::For(const Canvas& canvas, HBRUSH brush) {
   const DCAttributes& dc = canvas.dc->state;
   const bool mono = canvas.monochrome;
   const LOGBRUSH& lb = object->logBrush;
-  paint.origin_ = {canvas.origin.x + dc.brushOrigin.x, canvas.origin.y + dc.brushOrigin.y};
+  // Any origin a caller sets is kept; in surface pixels it is clamped like every coordinate.
+  paint.origin_ = ToSurface(canvas, dc.brushOrigin.x, dc.brushOrigin.y);
   switch (lb.lbStyle) {
     case BS_SOLID:
       paint.kind_ = Kind::Solid;

@@ -25,7 +25,7 @@ bool ReadDibLayout(const BITMAPINFOHEADER& header, DibLayout& layout) {
   layout.bottomUp = header.biHeight > 0;
   layout.bitsPixel = bpp;
   layout.stride = (((long long)layout.width * bpp + 31) / 32) * 4;
-  if ((long long)layout.width * layout.height * 4 > kMaxBitmapBytes) return false;
+  if (!FitsBitmapLimit(layout.width, layout.height)) return false;
   const int maxColors = bpp <= 8 ? 1 << bpp : 0;
   layout.colors = bpp <= 8 ? (header.biClrUsed ? int(header.biClrUsed) : maxColors) : 0;
   if (layout.colors > maxColors) return false;

@@ -32,6 +32,12 @@ struct BitmapObject : GdiObject {
 // The largest pixel store a bitmap may have, in bytes.
 inline constexpr long long kMaxBitmapBytes = 1ll << 28;
 
+// Whether width x height pixels (neither negative) fit kMaxBitmapBytes. Dividing instead of
+// multiplying keeps sides of any size from overflowing before they are compared.
+inline bool FitsBitmapLimit(long long width, long long height) {
+  return height == 0 || width <= kMaxBitmapBytes / 4 / height;
+}
+
 }  // namespace quenkar::layer
 
 namespace quenkar::layer {

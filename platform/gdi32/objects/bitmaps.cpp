@@ -1,5 +1,6 @@
 // CreateBitmap, CreateBitmapIndirect and CreateCompatibleBitmap.
 #include <memory>
+#include <new>
 
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/objects/bitmap_object.h"
@@ -22,10 +23,15 @@ int DeviceDepth(long long bitsPixel) {
 HBITMAP NewBitmap(int width, int height, int bitsPixel, const void* bits) {
   if (width < 0 || height < 0 || DeviceDepth(bitsPixel) != bitsPixel) return nullptr;
   if (width == 0 || height == 0) return DefaultBitmap();
-  if ((long long)width * height * 4 > kMaxBitmapBytes) return nullptr;
+  if (!FitsBitmapLimit(width, height)) return Fail(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
+  if (!GdiHandleAvailable()) return nullptr;  // before the pixels are paid for
   auto bitmap = std::make_unique<BitmapObject>();
   bitmap->bitsPixel = bitsPixel;
-  bitmap->pixels = Surface(width, height, 0);
+  try {
+    bitmap->pixels = Surface(width, height, 0);
+  } catch (const std::bad_alloc&) {
+    return Fail(ERROR_NOT_ENOUGH_MEMORY, HBITMAP{});
+  }
   if (bits) UnpackBitmap(*bitmap, static_cast<const BYTE*>(bits));
   return static_cast<HBITMAP>(AddGdiObject(std::move(bitmap)));
 }

@@ -16,7 +16,8 @@ struct GdiState {
   std::array<HGDIOBJ, 20> stock{};  // by GetStockObject index; gaps stay null
   HBITMAP defaultBitmap = nullptr;  // the 1x1 monochrome bitmap of a fresh memory DC
   std::array<HBRUSH, 31> sysColorBrushes{};
-  Surface screen;                     // what GetDC(NULL) draws on: the desktop under the windows
+  std::size_t stockHandles = 0;  // of the handles held, those of stock objects (outside the quota)
+  Surface screen;                // what GetDC(NULL) draws on: the desktop under the windows
   std::shared_ptr<FontEngine> fonts;  // realised fonts, made on first use of text
 };
 

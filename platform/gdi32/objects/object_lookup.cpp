@@ -33,6 +33,17 @@ GdiObject* AnyGdiObject(HGDIOBJ h, HandleKind* kind) {
 
 }  // namespace
 
+bool GdiHandleAvailable() {
+  const HandleTable& handles = GetProcess().handles;
+  std::size_t held = 0;
+  for (HandleKind kind :
+       {HandleKind::DeviceContext, HandleKind::Pen, HandleKind::Brush, HandleKind::Font,
+        HandleKind::Bitmap, HandleKind::Region, HandleKind::Palette})
+    held += handles.LiveCount(kind);
+  return held - GetProcess().gdi.stockHandles < kGdiHandleQuota ||
+         Fail(ERROR_NO_SYSTEM_RESOURCES, false);
+}
+
 GdiObject* FindLiveGdiObject(HGDIOBJ h, HandleKind* kind) {
   GdiObject* object = AnyGdiObject(h, kind);
   return object && !object->deletePending ? object : nullptr;

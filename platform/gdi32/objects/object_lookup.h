@@ -25,10 +25,22 @@ T* SelectedObject(HGDIOBJ h) {
 // Any live pen, brush, font, bitmap or palette, with its kind; null for anything else.
 GdiObject* FindLiveGdiObject(HGDIOBJ h, HandleKind* kind);
 
-// Puts a new object in the handle table; null when the table is full.
+// Windows' default quota of GDI handles (objects and DCs) a process may hold at once.
+inline constexpr std::size_t kGdiHandleQuota = 10000;
+
+// Whether one more GDI handle fits the quota; sets ERROR_NO_SYSTEM_RESOURCES when it does not.
+bool GdiHandleAvailable();
+
+// Puts a new object in the handle table; null with ERROR_NO_SYSTEM_RESOURCES when the quota is
+// used up. Stock objects, made once for the process, are never refused and never counted.
 template <class T>
 HGDIOBJ AddGdiObject(std::unique_ptr<T> object) {
-  return MakeHandle<HGDIOBJ>(GetProcess().handles.Add(std::move(object)));
+  const bool stock = object->stock;
+  if (!stock && !GdiHandleAvailable()) return nullptr;
+  const std::uint32_t value = GetProcess().handles.Add(std::move(object));
+  if (!value) return Fail(ERROR_NO_SYSTEM_RESOURCES, HGDIOBJ{});
+  if (stock) ++GetProcess().gdi.stockHandles;
+  return MakeHandle<HGDIOBJ>(value);
 }
 
 // A DC state took or dropped `h`. Dropping the last selection completes a pending deletion.

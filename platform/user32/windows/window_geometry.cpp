@@ -50,8 +50,8 @@ BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
   if (!hWnd) return Fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
   if (!ClientOrigin(hWnd, origin)) return FALSE;
   if (!lpPoint) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  lpPoint->x += origin.x;
-  lpPoint->y += origin.y;
+  lpPoint->x = WrappingAdd(lpPoint->x, origin.x);
+  lpPoint->y = WrappingAdd(lpPoint->y, origin.y);
   return TRUE;
 }
 
@@ -60,8 +60,8 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
   if (!hWnd) return Fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
   if (!ClientOrigin(hWnd, origin)) return FALSE;
   if (!lpPoint) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  lpPoint->x -= origin.x;
-  lpPoint->y -= origin.y;
+  lpPoint->x = WrappingSubtract(lpPoint->x, origin.x);
+  lpPoint->y = WrappingSubtract(lpPoint->y, origin.y);
   return TRUE;
 }
 
@@ -69,10 +69,10 @@ int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cP
   POINT from, to;
   if (!ClientOrigin(hWndFrom, from) || !ClientOrigin(hWndTo, to)) return 0;
   if (!lpPoints && cPoints) return Fail(ERROR_INVALID_PARAMETER, 0);
-  const LONG dx = from.x - to.x, dy = from.y - to.y;
+  const LONG dx = WrappingSubtract(from.x, to.x), dy = WrappingSubtract(from.y, to.y);
   for (UINT i = 0; i < cPoints; ++i) {
-    lpPoints[i].x += dx;
-    lpPoints[i].y += dy;
+    lpPoints[i].x = WrappingAdd(lpPoints[i].x, dx);
+    lpPoints[i].y = WrappingAdd(lpPoints[i].y, dy);
   }
   SetLastError(0);
   return MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy));

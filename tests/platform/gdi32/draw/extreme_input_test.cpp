@@ -1,5 +1,6 @@
 // Far-away coordinates and extreme sizes are clipped, never overflow, never crash.
 #include <climits>
+#include <functional>
 
 #include "tests/support/gdi_fixture.h"
 
@@ -62,6 +63,52 @@ TEST(ExtremeInput, BlitsWithHugeSizesAndOffsets) {
   EXPECT_EQ(dst.At(0, 0), RGB(128, 128, 128));
   EXPECT_NE(FrameRect(dst.dc(), &huge, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))), 0);
   EXPECT_TRUE(InvertRect(dst.dc(), &huge));
+}
+
+// Sizes whose product overflows any integer are refused, not wrapped into a small allocation.
+TEST(ExtremeInput, HugeBitmapSizesFailWithNotEnoughMemory) {
+  MemoryCanvas canvas(2, 2);
+  const int nearLimit = 1600000000;
+  const std::function<HBITMAP()> attempts[] = {
+      [] { return CreateBitmap(INT_MAX, INT_MAX, 1, 32, nullptr); },
+      [] { return CreateBitmap(INT_MAX, 2, 1, 1, nullptr); },
+      [&] { return CreateCompatibleBitmap(canvas.dc(), nearLimit, nearLimit); },
+      [&] { return CreateCompatibleBitmap(canvas.dc(), 1, INT_MAX); },
+  };
+  for (const auto& attempt : attempts) {
+    SetLastError(0);
+    EXPECT_EQ(attempt(), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_ENOUGH_MEMORY));
+  }
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), INT_MAX, INT_MAX, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  const DWORD bits[4] = {};
+  EXPECT_EQ(
+      StretchDIBits(canvas.dc(), 0, 0, 2, 2, 0, 0, 2, 2, bits, &info, DIB_RGB_COLORS, SRCCOPY), 0);
+}
+
+// The brush origin is kept as set; painting with it far away neither overflows nor loses the
+// hatch, on a memory DC and on a window's.
+TEST(ExtremeInput, BrushOriginsAtTheEdgesOfIntPaintTheHatch) {
+  MemoryCanvas canvas(16, 16, RGB(255, 255, 255));
+  const HWND top = PlaceWindow(nullptr, {0, 0, 16, 16}, {0, 0, 16, 16}, WS_POPUP | WS_VISIBLE);
+  HDC window = GetDC(top);
+  HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 0, 255));
+  const RECT all{0, 0, 16, 16};
+  for (HDC dc : {canvas.dc(), window}) {
+    for (POINT origin : {POINT{INT_MIN, INT_MAX}, POINT{INT_MAX, INT_MIN}}) {
+      EXPECT_TRUE(SetBrushOrgEx(dc, origin.x, origin.y, nullptr));
+      EXPECT_TRUE(FillRect(dc, &all, hatch));
+      POINT kept{};
+      EXPECT_TRUE(GetBrushOrgEx(dc, &kept));
+      EXPECT_EQ(kept.x, origin.x);
+    }
+  }
+  int blue = 0;
+  for (int x = 0; x < 16; ++x) blue += canvas.At(x, 3) == RGB(0, 0, 255);
+  EXPECT_GE(blue, 2);  // a vertical line every 8 pixels at least
+  ReleaseDC(top, window);
+  DeleteObject(hatch);
 }
 
 TEST(ExtremeInput, PixelsFarAwayAreOutside) {

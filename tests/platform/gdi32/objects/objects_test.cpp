@@ -1,6 +1,8 @@
 // Creating objects, reading them back with GetObjectA, deleting them, and refusing handles
 // that are not GDI objects.
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "tests/support/gdi_fixture.h"
 
@@ -143,6 +145,41 @@ TEST(Brushes, KeepTheirLogBrushAndPaintUnknownHatchesSolid) {
   EXPECT_EQ(CreateBrushIndirect(&badStyle), nullptr);
   EXPECT_EQ(CreateBrushIndirect(&badPattern), nullptr);
   EXPECT_EQ(CreateBrushIndirect(nullptr), nullptr);
+}
+
+// A process holds at most 10,000 GDI handles, objects and DCs alike; past that creation fails
+// with ERROR_NO_SYSTEM_RESOURCES, stock objects stay at hand, and each deletion makes room.
+TEST(Objects, TheHandleQuotaRefusesCreationUntilHandlesAreFreed) {
+  std::vector<HGDIOBJ> made;
+  for (HGDIOBJ pen; (pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3))) != nullptr;) {
+    made.push_back(pen);
+    ASSERT_LE(made.size(), 10000u);
+  }
+  EXPECT_GT(made.size(), 9900u);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_SYSTEM_RESOURCES));
+  const std::function<HGDIOBJ()> creators[] = {
+      [] { return CreateSolidBrush(0); },
+      [] { return CreateBitmap(8, 8, 1, 32, nullptr); },
+      [] { return CreateCompatibleDC(nullptr); },
+      [] {
+        LOGFONTA font{};
+        font.lfHeight = 12;
+        return CreateFontIndirectA(&font);
+      },
+  };
+  for (const auto& create : creators) {
+    SetLastError(0);
+    EXPECT_EQ(create(), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_SYSTEM_RESOURCES));
+  }
+  EXPECT_NE(GetStockObject(GRAY_BRUSH), nullptr);
+  EXPECT_NE(GetSysColorBrush(COLOR_HIGHLIGHT), nullptr);
+  ASSERT_TRUE(DeleteObject(made.back()));
+  made.pop_back();
+  HDC dc = CreateCompatibleDC(nullptr);
+  EXPECT_NE(dc, nullptr);
+  DeleteDC(dc);
+  for (HGDIOBJ pen : made) ASSERT_TRUE(DeleteObject(pen));
 }
 
 TEST(Objects, NullHandlesSetInvalidHandle) {

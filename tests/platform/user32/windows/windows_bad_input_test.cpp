@@ -1,5 +1,6 @@
 // Every window function given a null, stale, forged or foreign handle, a bad index or a null
 // pointer fails the Windows way and leaves the live windows as they were.
+#include <climits>
 #include <thread>
 
 #include "tests/support/windows_test_support.h"
@@ -251,6 +252,21 @@ TEST_F(BadInputTest, BadIndicesAndPointers) {
   }
   EXPECT_EQ(layer::GetProcess().handles.LiveCount(), live);
   EXPECT_EQ(GetWindowTextA(hwnd, nullptr, 5), 0);
+}
+
+// Point mapping wraps in 32 bits as Windows' does, however far the points lie.
+TEST_F(BadInputTest, PointsAtTheEdgesOfIntMapWithoutOverflow) {
+  const HWND form = CreateTestWindow(WS_POPUP | WS_VISIBLE, nullptr, {100, 50, 300, 200});
+  POINT p{INT_MAX, INT_MIN};
+  EXPECT_TRUE(ClientToScreen(form, &p));
+  EXPECT_EQ(p.x, LONG(INT_MIN + 99));
+  EXPECT_TRUE(ScreenToClient(form, &p));
+  EXPECT_EQ(p.x, INT_MAX);
+  EXPECT_EQ(p.y, INT_MIN);
+  POINT points[] = {{INT_MIN, INT_MAX}};
+  MapWindowPoints(nullptr, form, points, 1);
+  EXPECT_EQ(points[0].x, LONG(INT_MAX - 99));
+  EXPECT_EQ(points[0].y, LONG(INT_MAX - 50));
 }
 
 TEST_F(BadInputTest, WindowsOfAnotherThreadAreRefusedWhereTheCallActsOnTheThread) {
