@@ -4,8 +4,8 @@
 
 #include "platform/comctl32/image_list.h"
 #include "platform/comctl32/image_list_pixels.h"
-#include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/dc/device_context.h"
+#include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/draw/raster.h"
 
 namespace quenkar::layer {

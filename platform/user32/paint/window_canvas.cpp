@@ -1,6 +1,5 @@
 #include "platform/user32/paint/window_canvas.h"
 
-
 #include "platform/user32/windows/window.h"
 #include "platform/user32/windows/window_lookup.h"
 

@@ -1,8 +1,8 @@
 // Drawing a bitmap with a transparent colour the classic way, worked through on 2 x 2 pixels:
 // build a monochrome mask against the transparent colour, black out the transparent pixels of
 // the image, then AND the mask and OR the image onto the target.
-#include "tests/support/gdi_fixture.h"
 #include "tests/platform/user32/images/images_fixture.h"
+#include "tests/support/gdi_fixture.h"
 
 namespace quenkar::testing {
 namespace {

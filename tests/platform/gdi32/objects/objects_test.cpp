@@ -266,7 +266,7 @@ TEST(Bitmaps, ZeroSizeGivesTheStockBitmapAndIndirectFollowsGetObject) {
   EXPECT_EQ(empty, GetCurrentObject(dc, OBJ_BITMAP));
   EXPECT_EQ(CreateBitmap(4, 0, 1, 8, nullptr), empty);
   EXPECT_EQ(CreateBitmap(4, 4, 0, 8, nullptr), empty);  // no planes
-  EXPECT_TRUE(DeleteObject(empty));  // harmless
+  EXPECT_TRUE(DeleteObject(empty));                     // harmless
   EXPECT_EQ(GetObjectType(empty), DWORD(OBJ_BITMAP));
 
   HBITMAP original = CreateBitmap(3, 2, 1, 1, nullptr);
