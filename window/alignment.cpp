@@ -21,6 +21,14 @@ void Place(TWindow& child, std::int32_t left, std::int32_t top, std::int32_t wid
   child.Height = height;
 }
 
+bool InSubtree(const TWindow& window, const TWindow& root) {
+  if (&window == &root) return true;
+  for (const TWindow* child : root.Children) {
+    if (InSubtree(window, *child)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::int32_t ChildCount(const TWindow& window) {
@@ -40,13 +48,22 @@ std::int32_t IndexOfChild(const TWindow& window, const TWindow* child) {
   return -1;
 }
 
+bool IsWithin(const TWindow& window, const TWindow& ancestor) {
+  for (const TWindow* up = &window; up; up = up->Parent) {
+    if (up == &ancestor) return true;
+  }
+  return InSubtree(window, ancestor);
+}
+
 void AddChild(TWindow& window, TWindow* child) {
+  if (!child || IsWithin(window, *child)) return;
   if (IndexOfChild(window, child) != -1) return;
   window.Children.push_back(child);
   ++window.ChildCount;
 }
 
 void InsertChild(TWindow& window, std::int32_t index, TWindow* child) {
+  if (!child || IsWithin(window, *child)) return;
   if (IndexOfChild(window, child) != -1) return;
   if (index < 0 || index >= window.ChildCount) return;
   window.Children.insert(window.Children.begin() + index, child);

@@ -20,6 +20,11 @@ std::int32_t ChildCount(const TWindow& window);
 void SetChildCount(TWindow& window, std::int32_t count);  // read-only: stores nothing
 TWindow* ChildAt(const TWindow& window, std::int32_t index);
 std::int32_t IndexOfChild(const TWindow& window, const TWindow* child);
+// True when `window` is `ancestor` itself or below it, through the children lists or the
+// Parent links. Such a window cannot take `ancestor` as its child or parent: the tree would
+// close into a loop that every walk down it or up it follows for ever.
+bool IsWithin(const TWindow& window, const TWindow& ancestor);
+// Both refuse a missing child, the window itself and any of its ancestors, changing nothing.
 void AddChild(TWindow& window, TWindow* child);
 // Inserts before an existing entry; never appends.
 void InsertChild(TWindow& window, std::int32_t index, TWindow* child);

@@ -82,6 +82,7 @@ TWindow* Parent(const TWindow& window) {
 }
 
 void SetParent(TWindow& window, TWindow* parent) {
+  if (parent && IsWithin(*parent, window)) return;
   TWindow* oldParent = window.Parent;
   window.Parent = parent;
   window.ParentHandle = parent ? parent->Handle : nullptr;
@@ -104,6 +105,7 @@ void SetParent(TWindow& window, TWindow* parent) {
 }
 
 void SetParent(TForm& form, TWindow* parent) {
+  if (parent && IsWithin(*parent, form)) return;
   SetParent(static_cast<TWindow&>(form), parent);
   SetWindow(form.Menu, form.Handle);
   form.PopupMenu.Window = form.Handle;

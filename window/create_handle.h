@@ -10,7 +10,8 @@ void DestroyHandle(TWindow& window);
 void RecreateHandle(TWindow& window);
 
 TWindow* Parent(const TWindow& window);
-// Re-parents an existing window, or creates the window of a record that has none.
+// Re-parents an existing window, or creates the window of a record that has none. A parent that
+// is the window itself or lies below it is refused: nothing changes, no window is created.
 void SetParent(TWindow& window, TWindow* parent);
 // The window setter, then the form's menu bar and context menu get the window.
 void SetParent(TForm& form, TWindow* parent);

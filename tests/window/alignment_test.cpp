@@ -252,5 +252,38 @@ TEST_F(AlignmentTest, ChildListOperations) {
   EXPECT_TRUE(list.Children.empty());
 }
 
+// A missing child, the window itself and its ancestors (by list or by Parent) would close the
+// tree into a loop; each is refused and the lists stay as they were.
+TEST_F(AlignmentTest, ChildListsRefuseMissingSelfAndAncestors) {
+  TWindow top(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  TWindow middle(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  TWindow leaf(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  TWindow sibling(kPlainClassName, "", "", 0, 0, 1, 1, 0, 0, nullptr);
+  AddChild(top, &middle);
+  AddChild(middle, &leaf);
+  AddChild(leaf, &sibling);
+  leaf.Parent = &middle;  // an ancestor known only through Parent
+
+  struct Refused {
+    const char* what;
+    TWindow& window;
+    TWindow* child;
+  };
+  const Refused cases[] = {
+      {"missing", middle, nullptr},         {"itself", middle, &middle},
+      {"its parent", leaf, &middle},        {"its grandparent", leaf, &top},
+      {"by Parent only", sibling, &middle},
+  };
+  for (const Refused& c : cases) {
+    const std::vector<TWindow*> before = c.window.Children;
+    AddChild(c.window, c.child);
+    EXPECT_EQ(c.window.Children, before) << "AddChild, " << c.what;
+    if (!before.empty()) InsertChild(c.window, 0, c.child);
+    EXPECT_EQ(c.window.Children, before) << "InsertChild, " << c.what;
+    EXPECT_EQ(ChildCount(c.window), std::int32_t(before.size())) << c.what;
+  }
+  Realign(top);  // every walk down the tree still ends
+}
+
 }  // namespace
 }  // namespace quenkar

@@ -151,6 +151,33 @@ TEST_F(CreateHandleTest, ReparentingMovesTheChildBetweenLists) {
   EXPECT_EQ(::GetParent(child.Handle), nullptr);
 }
 
+// A form as its own parent, or as the child of its own child, is refused before anything
+// happens: no window is created, no list or Parent link changes.
+TEST_F(CreateHandleTest, ParentSetterRefusesTheWindowItselfAndItsDescendants) {
+  TForm form;
+  SetParent(form, &form);
+  EXPECT_EQ(form.Handle, nullptr);
+  EXPECT_EQ(form.Parent, nullptr);
+  EXPECT_EQ(form.ChildCount, 0);
+
+  SetParent(form, nullptr);
+  TWindow child = ChildOf(form);
+  SetParent(child, &form);
+  TWindow grandchild = ChildOf(child);
+  SetParent(grandchild, &child);
+  ASSERT_NE(grandchild.Handle, nullptr);
+  for (TWindow* below : {&child, &grandchild}) {
+    SetParent(form, below);
+    EXPECT_EQ(form.Parent, nullptr);
+    EXPECT_EQ(::GetParent(form.Handle), nullptr);
+    EXPECT_EQ(below->ChildCount, below == &child ? 1 : 0);
+  }
+  SetParent(child, &child);
+  EXPECT_EQ(child.Parent, &form);
+  EXPECT_EQ(::GetParent(child.Handle), form.Handle);
+  EXPECT_EQ(form.ChildCount, 1);
+}
+
 TEST_F(CreateHandleTest, FormParentSetterAttachesTheMenus) {
   TForm form;
   SetParent(form, nullptr);
