@@ -112,16 +112,14 @@ using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using PRECT = RECT*;
 
-#define MAKEWORD(a, b)                                    \
-  (static_cast<WORD>((static_cast<DWORD_PTR>(a) & 0xff) | \
-                     ((static_cast<DWORD_PTR>(b) & 0xff) << 8)))
-#define MAKELONG(a, b)                                                         \
-  (static_cast<LONG>(static_cast<DWORD>((static_cast<DWORD_PTR>(a) & 0xffff) | \
-                                        ((static_cast<DWORD_PTR>(b) & 0xffff) << 16))))
-#define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
-#define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
-#define LOBYTE(w) (static_cast<BYTE>(static_cast<DWORD_PTR>(w) & 0xff))
-#define HIBYTE(w) (static_cast<BYTE>((static_cast<DWORD_PTR>(w) >> 8) & 0xff))
+// As the system headers write them: C casts, so that handles and pointers are taken too.
+#define MAKEWORD(a, b) ((WORD)(((DWORD_PTR)(a)&0xff) | (((DWORD_PTR)(b)&0xff) << 8)))
+#define MAKELONG(a, b) \
+  ((LONG)(((WORD)((DWORD_PTR)(a)&0xffff)) | ((DWORD)((WORD)((DWORD_PTR)(b)&0xffff))) << 16))
+#define LOWORD(l) ((WORD)((DWORD_PTR)(l)&0xffff))
+#define HIWORD(l) ((WORD)(((DWORD_PTR)(l) >> 16) & 0xffff))
+#define LOBYTE(w) ((BYTE)((DWORD_PTR)(w)&0xff))
+#define HIBYTE(w) ((BYTE)(((DWORD_PTR)(w) >> 8) & 0xff))
 #define GET_X_LPARAM(lp) (static_cast<int>(static_cast<short>(LOWORD(lp))))
 #define GET_Y_LPARAM(lp) (static_cast<int>(static_cast<short>(HIWORD(lp))))
 #define MAKEWPARAM(l, h) (static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
@@ -166,4 +164,5 @@ void WINAPI SetLastError(DWORD error);
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #define ERROR_INVALID_FLAGS 1004L
+#define ERROR_MESSAGE_SYNC_ONLY 1159L
 #define ERROR_FILE_NOT_FOUND 2L

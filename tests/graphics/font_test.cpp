@@ -74,11 +74,12 @@ TEST_F(FontTest, ReadingAGdiFontRoundsHalvesToEven) {
 }
 
 // A size whose height has no positive counterpart is bad input, not a reason to crash: GDI
-// refuses the font, and the next size makes a font again.
-TEST_F(FontTest, SizeAtTheEndOfTheRangeIsRefusedByGdiOnly) {
+// makes the font at one pixel an em, as Windows does, and the next size makes a font again.
+TEST_F(FontTest, SizeAtTheEndOfTheRangeStillMakesAFont) {
   TFont font;
   SetSize(font, -1610612736);  // at 96 dpi exactly the most negative height
-  EXPECT_EQ(font.Handle, nullptr);
+  ASSERT_NE(font.Handle, nullptr);
+  EXPECT_EQ(DescriptionOf(font.Handle).lfHeight, INT32_MIN);
   SetSize(font, 8);
   EXPECT_EQ(DescriptionOf(font.Handle).lfHeight, -11);
 }

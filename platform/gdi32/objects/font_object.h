@@ -11,6 +11,9 @@ namespace quenkar::layer {
 
 class RealizedFont;
 
+// The largest cell or em height, in pixels, a font is realised at.
+inline constexpr LONG kMaxFontHeight = 16384;
+
 struct FontObject : GdiObject {
   static constexpr HandleKind kKind = HandleKind::Font;
   LOGFONTA logFont{};

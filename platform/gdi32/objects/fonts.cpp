@@ -9,7 +9,8 @@ extern "C" {
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
   using namespace quenkar::layer;
-  if (!lplf || lplf->lfHeight > 16384 || lplf->lfHeight < -16384) return nullptr;
+  // Huge negative heights are fonts still: the text engine realises them at one pixel an em.
+  if (!lplf || lplf->lfHeight > kMaxFontHeight) return nullptr;
   auto font = std::make_unique<FontObject>();
   font->logFont = *lplf;
   // A face name fills at most 31 bytes: an unterminated one ends at the last byte.

@@ -47,6 +47,11 @@ int DrawFormatted(TextPainter& painter, std::string_view text, RECT& rect, UINT 
       std::min<long long>(static_cast<long long>(lines.size()) * lineHeight, kMaxTextWidth));
 
   if (format & DT_CALCRECT) {
+    if (text.empty()) {  // no text measures nothing: an empty rectangle and no height
+      rect.right = area.left;
+      rect.bottom = area.top;
+      return 0;
+    }
     rect.right = area.left + widest;
     rect.bottom = area.top + height;
     return height;

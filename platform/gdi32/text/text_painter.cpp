@@ -16,7 +16,8 @@ namespace {
 FontDescription Describe(const LOGFONTA& lf) {
   FontDescription d;
   d.face.assign(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE - 1));
-  d.height = lf.lfHeight;
+  // Windows realises an em height beyond any font's at one pixel.
+  d.height = lf.lfHeight < -kMaxFontHeight ? -1 : lf.lfHeight;
   d.weight = lf.lfWeight;
   d.italic = lf.lfItalic != 0;
   d.underline = lf.lfUnderline != 0;

@@ -33,11 +33,9 @@ HCURSOR CurrentCursor() {
   return images.cursor;
 }
 
-void ForgetCursor(HCURSOR h) {
-  ImageState& images = GetProcess().images;
-  if (!images.cursorChosen || images.cursor != h) return;
-  images.cursor = nullptr;
-  ShowOnDisplay(nullptr);
+bool IsCurrentCursor(HCURSOR h) {
+  const ImageState& images = GetProcess().images;
+  return images.cursorChosen && h && images.cursor == h;
 }
 
 }  // namespace quenkar::layer

@@ -8,7 +8,7 @@ namespace quenkar::layer {
 // The current cursor; the arrow until a program sets another.
 HCURSOR CurrentCursor();
 
-// Called when an icon object dies: the current cursor must not name it afterwards.
-void ForgetCursor(HCURSOR h);
+// Whether `h` is the cursor on screen now.
+bool IsCurrentCursor(HCURSOR h);
 
 }  // namespace quenkar::layer

@@ -1,5 +1,6 @@
 // DestroyIcon and DestroyCursor. Shared images (system images, LoadIconA, LR_SHARED) stay
 // alive: other code may hold the same handle, so destroying them reports success and keeps them.
+// The cursor on screen cannot be destroyed: Windows fails the call and keeps showing it.
 #include "platform/core/process.h"
 #include "platform/user32/images/cursor_current.h"
 #include "platform/user32/images/icon_object.h"
@@ -11,8 +12,8 @@ BOOL DestroyIconObject(HICON h) {
   const IconObject* icon = FindIcon(h);
   if (!icon) return Fail(ERROR_INVALID_CURSOR_HANDLE, FALSE);
   if (icon->shared) return TRUE;
+  if (IsCurrentCursor(h)) return FALSE;
   GetProcess().handles.Remove(HandleValue(h));
-  ForgetCursor(h);
   return TRUE;
 }
 

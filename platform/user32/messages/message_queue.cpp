@@ -34,12 +34,15 @@ bool TakePaint(MSG& msg, const MessageFilter& filter, bool remove) {
   return true;
 }
 
+// A timer message only looked at becomes a posted one, as on Windows: it keeps its place ahead
+// of whatever is posted after it, and the timer starts its next period.
 bool TakeTimer(MSG& msg, const MessageFilter& filter, bool remove) {
   if (!FilterTakesMessage(filter, WM_TIMER)) return false;
   Timer* timer = FindDueTimer(filter, ClockNow());
   if (!timer) return false;
   msg = Stamped(timer->hwnd, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->procedure));
-  if (remove) timer->due = ClockNow() + timer->period;
+  timer->due = ClockNow() + timer->period;
+  if (!remove) GetProcess().queue.posted.push_back(msg);
   return true;
 }
 

@@ -3,12 +3,46 @@
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/windows/window_lookup.h"
 
+namespace quenkar::layer {
+
+namespace {
+
+// System messages whose parameters point at the sender's memory: that memory may be gone by the
+// time a posted message is retrieved, so Windows refuses to post them.
+bool CarriesPointers(UINT message) {
+  switch (message) {
+    case WM_CREATE:
+    case WM_NCCREATE:
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETMINMAXINFO:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_NCCALCSIZE:
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_COMPAREITEM:
+    case WM_COPYDATA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+}  // namespace quenkar::layer
+
 using namespace quenkar::layer;
 
 extern "C" {
 
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   if (hWnd && !ValidWindow(hWnd)) return FALSE;
+  if (CarriesPointers(Msg)) return Fail(ERROR_MESSAGE_SYNC_ONLY, FALSE);
   PostToQueue(hWnd, Msg, wParam, lParam);
   return TRUE;
 }

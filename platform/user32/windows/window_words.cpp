@@ -19,11 +19,11 @@ bool IsPointerWindowIndex(int index) {
 // The word at a negative index; false for an unknown index.
 bool ReadWindowWord(const Window& window, int index, LONG_PTR& value) {
   switch (index) {
-    case GWL_STYLE:
-      value = static_cast<LONG>(window.style);
+    case GWL_STYLE:  // the pointer-sized forms zero-extend the styles, as Windows does
+      value = LONG_PTR{window.style};
       return true;
     case GWL_EXSTYLE:
-      value = static_cast<LONG>(window.exStyle);
+      value = LONG_PTR{window.exStyle};
       return true;
     case GWLP_ID:
       value = window.id;
@@ -72,7 +72,7 @@ LONG_PTR SetStyleWord(HWND hwnd, int index, DWORD value) {
   change.styleNew = index == GWL_STYLE ? window->style : window->exStyle;
   SendMessageA(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index),
                reinterpret_cast<LPARAM>(&change));
-  return static_cast<LONG>(old);
+  return LONG_PTR{old};
 }
 
 void ChangeOwner(Window& window, HWND owner) {

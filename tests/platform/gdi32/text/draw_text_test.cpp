@@ -164,11 +164,23 @@ TEST_F(DrawTextTest, ExpandedTabsMoveTheTextToTheNextStop) {
   EXPECT_TRUE(Ink() == (RECT{0, 0, 8 * tm_.tmAveCharWidth + Width("x"), tm_.tmHeight}));
 }
 
-TEST_F(DrawTextTest, EmptyTextIsOneEmptyLine) {
+struct EmptyTextCase {
+  const char* text;
+  int count;
+  UINT format;
+};
+
+TEST_F(DrawTextTest, EmptyTextMeasuresAnEmptyRectangle) {
+  const EmptyTextCase cases[] = {{"", -1, DT_CALCRECT},
+                                 {"", 0, DT_CALCRECT | DT_SINGLELINE},
+                                 {nullptr, 0, DT_CALCRECT},
+                                 {"abc", 0, DT_CALCRECT | DT_WORDBREAK}};
+  for (const EmptyTextCase& c : cases) {
+    RECT rect{5, 5, 100, 100};
+    EXPECT_EQ(DrawTextA(canvas_.dc(), c.text, c.count, &rect, c.format), 0) << c.format;
+    EXPECT_TRUE(rect == (RECT{5, 5, 5, 5})) << c.format;
+  }
   RECT rect{5, 5, 100, 100};
-  EXPECT_EQ(DrawTextA(canvas_.dc(), "", -1, &rect, DT_CALCRECT), tm_.tmHeight);
-  EXPECT_TRUE(rect == (RECT{5, 5, 5, 5 + tm_.tmHeight}));
-  rect = {5, 5, 100, 100};
   EXPECT_EQ(DrawTextA(canvas_.dc(), nullptr, 0, &rect, 0), tm_.tmHeight);
   EXPECT_TRUE(layer::IsEmpty(Ink()));
 }

@@ -89,6 +89,24 @@ TEST(TextMetrics, CellHeightsAndTheDefaultHeight) {
   DeleteObject(zero);
 }
 
+// Heights beyond any font are still fonts: negative ones realise at one pixel an em, and
+// GetObjectA keeps what was asked.
+TEST(TextMetrics, HugeNegativeHeightsGiveOnePixelAnEm) {
+  const TEXTMETRICA one = MetricsOf(MakeFont(-1));
+  for (LONG height : {LONG{-16385}, LONG{-1000000}, LONG{INT32_MIN}}) {
+    HFONT font = MakeFont(height);
+    ASSERT_NE(font, nullptr) << height;
+    const TEXTMETRICA tm = MetricsOf(font);
+    EXPECT_EQ(tm.tmHeight, one.tmHeight) << height;
+    EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 1) << height;
+    LOGFONTA lf{};
+    GetObjectA(font, sizeof lf, &lf);
+    EXPECT_EQ(lf.lfHeight, height);
+    DeleteObject(font);
+  }
+  EXPECT_EQ(MakeFont(16385), nullptr);
+}
+
 TEST(TextMetrics, FailsForBadArguments) {
   HDC dc = CreateCompatibleDC(nullptr);
   TEXTMETRICA tm{};

@@ -125,14 +125,22 @@ TEST(ImagesSystem, SetCursorReturnsThePreviousOneAndRefusesBadHandles) {
   EXPECT_EQ(SetCursor(arrow), nullptr);
 }
 
-TEST(ImagesSystem, DestroyingTheCurrentCursorLeavesNoStaleHandle) {
+// The cursor on screen survives both calls that would destroy it; once replaced, it goes.
+TEST(ImagesSystem, TheCurrentCursorCannotBeDestroyed) {
   HBITMAP mask = MaskBitmap({"..", "..", "##", "##"});
   ICONINFO info{FALSE, 1, 1, mask, nullptr};
   HCURSOR own = CreateIconIndirect(&info);
   DeleteObject(mask);
   SetCursor(own);
+  EXPECT_FALSE(DestroyCursor(own));
+  EXPECT_FALSE(DestroyIcon(own));
+  EXPECT_EQ(GetCursor(), own);
+  ICONINFO back{};
+  EXPECT_TRUE(GetIconInfo(own, &back));
+  DeleteObject(back.hbmMask);
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
   EXPECT_TRUE(DestroyCursor(own));
-  EXPECT_EQ(GetCursor(), nullptr);
+  EXPECT_FALSE(GetIconInfo(own, &back));
 }
 
 }  // namespace

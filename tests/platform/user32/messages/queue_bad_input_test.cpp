@@ -141,3 +141,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace quenkar::queue_tests
+
+namespace quenkar::queue_tests {
+namespace {
+
+using PostPointersTest = QueueTest;
+
+// Messages whose parameters point at the sender's memory are never posted; the same numbers
+// above WM_USER are the program's own and post as usual.
+TEST_F(PostPointersTest, SystemMessagesCarryingPointersAreSendOnly) {
+  HWND hwnd = ReadyWindow();
+  const UINT refused[] = {WM_CREATE,           WM_NCCREATE,      WM_SETTEXT,
+                          WM_GETTEXT,          WM_GETMINMAXINFO, WM_WINDOWPOSCHANGING,
+                          WM_WINDOWPOSCHANGED, WM_NCCALCSIZE,    WM_STYLECHANGING,
+                          WM_STYLECHANGED,     WM_DRAWITEM,      WM_MEASUREITEM,
+                          WM_DELETEITEM,       WM_COMPAREITEM,   WM_COPYDATA};
+  for (UINT message : refused) {
+    SetLastError(0);
+    EXPECT_FALSE(PostMessageA(hwnd, message, 0, 0)) << message;
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_MESSAGE_SYNC_ONLY)) << message;
+  }
+  EXPECT_TRUE(PostMessageA(hwnd, WM_USER + WM_SETTEXT, 0, 0));
+  EXPECT_TRUE(PostMessageA(hwnd, WM_CLOSE, 0, 0));
+  MSG msg{};
+  EXPECT_TRUE(PeekMessageA(&msg, hwnd, WM_USER + WM_SETTEXT, WM_USER + WM_SETTEXT, PM_REMOVE));
+}
+
+}  // namespace
+}  // namespace quenkar::queue_tests

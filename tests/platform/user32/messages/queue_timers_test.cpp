@@ -177,3 +177,25 @@ TEST_F(QueueTimerTest, RealClockWaitsForRealTime) {
 
 }  // namespace
 }  // namespace quenkar::queue_tests
+
+namespace quenkar::queue_tests {
+namespace {
+
+TEST_F(QueueTimerTest, ATimerMessageOnlyLookedAtKeepsItsPlaceBeforeLaterPosts) {
+  HWND hwnd = ReadyWindow();
+  SetTimer(hwnd, 4, 100, nullptr);
+  testing::AdvanceClock(100);
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(msg.message, UINT(WM_TIMER));
+  PostMessageA(hwnd, WM_USER + 1, 0, 0);
+  const UINT expected[] = {WM_TIMER, WM_USER + 1};
+  for (UINT message : expected) {
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, message);
+  }
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));  // the period restarted
+}
+
+}  // namespace
+}  // namespace quenkar::queue_tests

@@ -264,5 +264,38 @@ TEST_F(WordsTest, SetParentKeepsNumbersAndStyles) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+// A style with the top bit set reads back as itself through the pointer-sized forms: Windows
+// zero-extends the 32-bit styles.
+TEST_F(WordsTest, PointerSizedStyleWordsAreNotSignExtended) {
+  HWND hwnd = CreateTestWindow(WS_POPUP | WS_VISIBLE, nullptr);
+  struct {
+    int index;
+    LONG_PTR next;
+  } cases[] = {{GWL_STYLE, LONG_PTR{WS_POPUP | WS_DISABLED}},
+               {GWL_EXSTYLE, LONG_PTR{WS_EX_TOOLWINDOW}}};
+  for (const auto& c : cases) {
+    const LONG_PTR now = GetWindowLongPtrA(hwnd, c.index);
+    EXPECT_GE(now, 0) << c.index;
+    EXPECT_EQ(ULONG_PTR(now), ULONG_PTR(DWORD(GetWindowLongA(hwnd, c.index)))) << c.index;
+    const LONG_PTR previous = SetWindowLongPtrA(hwnd, c.index, c.next);
+    EXPECT_EQ(previous, now) << c.index;
+  }
+  EXPECT_EQ(GetWindowLongPtrA(hwnd, GWL_STYLE), LONG_PTR{WS_POPUP | WS_DISABLED | WS_CLIPSIBLINGS});
+}
+
+// The word macros take pointer-sized values, handles included, as the system's do.
+TEST(WordMacros, TakePointerSizedArguments) {
+  const auto value = static_cast<LONG_PTR>(0x7FFF0000ABCD1234LL);
+  EXPECT_EQ(LOWORD(value), 0x1234);
+  EXPECT_EQ(HIWORD(value), 0xABCD);
+  HWND handle = reinterpret_cast<HWND>(std::uintptr_t{0x00050006});
+  EXPECT_EQ(LOWORD(handle), 6);
+  EXPECT_EQ(HIWORD(handle), 5);
+  EXPECT_EQ(MAKELONG(handle, value), LONG(0x12340006));
+  EXPECT_EQ(LOBYTE(value), 0x34);
+  EXPECT_EQ(HIBYTE(value), 0x12);
+  EXPECT_EQ(GET_X_LPARAM(LPARAM{-1}), -1);
+}
+
 }  // namespace
 }  // namespace quenkar::test_support
