@@ -42,6 +42,14 @@ BOOL IsLiveRecord(const void* address) {
   return std::ranges::find(LiveRecords(), address) != LiveRecords().end() ? TRUE : FALSE;
 }
 
+TWindow* LiveRecordOfWindow(HWND window) {
+  if (!window) return nullptr;
+  for (TWindow* record : LiveRecords()) {
+    if (record->Handle == window) return record;
+  }
+  return nullptr;
+}
+
 void RegisterForm(TForm& form) {
   LiveForms().push_back(&form);
 }

@@ -13,6 +13,8 @@ void RegisterRecord(TWindow& window);
 void ForgetRecord(TWindow& window);
 // Whether the address is that of a record that exists now; it is compared, never read.
 BOOL IsLiveRecord(const void* address);
+// The live record whose window this is, if any.
+TWindow* LiveRecordOfWindow(HWND window);
 void RegisterForm(TForm& form);
 void ForgetForm(TForm& form);
 

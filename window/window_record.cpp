@@ -38,11 +38,14 @@ TForm* FormOfWindow(HWND window) {
 TWindow* RecordOfControl(HWND window) {
   if (!window) return nullptr;
   const LONG extra = static_cast<LONG>(::GetClassLongA(window, GCL_CBWNDEXTRA));
-  if (extra < kRecordSize) return nullptr;
-  const LONG_PTR word = ::GetWindowLongPtrA(window, extra - kRecordSize);
-  if (!IsLiveRecord(reinterpret_cast<const void*>(word))) return nullptr;
-  auto* record = reinterpret_cast<TWindow*>(word);
-  return record->Handle == window ? record : nullptr;
+  if (extra >= kRecordSize) {
+    const LONG_PTR word = ::GetWindowLongPtrA(window, extra - kRecordSize);
+    if (IsLiveRecord(reinterpret_cast<const void*>(word))) {
+      auto* record = reinterpret_cast<TWindow*>(word);
+      if (record->Handle == window) return record;
+    }
+  }
+  return LiveRecordOfWindow(window);
 }
 
 void LinkRecord(HWND window, TWindow* record) {

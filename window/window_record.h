@@ -17,9 +17,10 @@ BOOL IsFormClassName(const char* name);
 // bytes, would be read at a negative index).
 TWindow* RecordOfWindow(HWND window);
 TForm* FormOfWindow(HWND window);
-// The record of a control of any class that keeps its record in its last word: the word counts
-// only when it is the address of a live record whose window is this one, so a foreign class's
-// own data is never taken for a record.
+// The record of a control: the last word of a class that keeps its record there counts only when
+// it is the address of a live record whose window is this one, so a foreign class's own data is
+// never taken for a record; a standard control, whose word is always 0, is found among the live
+// records by its window.
 TWindow* RecordOfControl(HWND window);
 // Writes the record into the last word; none unlinks the window from its record.
 void LinkRecord(HWND window, TWindow* record);

@@ -151,46 +151,61 @@ TEST_F(CommandTest, NotificationsAreReflectedAndAnswered) {
 }
 
 TEST_F(CommandTest, ModalButtonRule) {
+  enum class Kind { Program, Standard, Foreign };
   struct Case {
-    const char* className;
+    Kind kind;
     const char* baseClassName;
-    bool linked;  // the last word holds the control's own record
     BOOL modal;
     bool closes;
   };
   const Case cases[] = {
-      {"ProgramButton", "BUTTON", true, TRUE, true},
-      {"ProgramButton", "Button", true, TRUE, true},
-      {"ProgramButton", "button", true, TRUE, true},
-      {"ProgramButton", "BUTTON", true, FALSE, false},  // outside a modal loop
-      {"ProgramButton", "BUTTONS", true, TRUE, false},
-      {"ProgramButton", "STATIC", true, TRUE, false},
-      {"ForeignControl", "BUTTON", false, TRUE, false},  // its word is its own data
+      {Kind::Program, "BUTTON", TRUE, true},
+      {Kind::Program, "Button", TRUE, true},
+      {Kind::Program, "button", TRUE, true},
+      {Kind::Standard, "Button", TRUE, true},
+      {Kind::Program, "BUTTON", FALSE, false},  // outside a modal loop
+      {Kind::Program, "BUTTONS", TRUE, false},
+      {Kind::Program, "STATIC", TRUE, false},
+      // No record, and a last word naming another live record: its data, not a record.
+      {Kind::Foreign, "", TRUE, false},
   };
   for (const Case& c : cases) {
     TForm modal;
     SetParent(modal, nullptr);
     SetVisible(modal, TRUE);
     modal.ModalActive = c.modal;
-    TWindow button(c.className, c.baseClassName, "OK", 0, 0, 20, 20, WS_CHILD, 0, nullptr);
-    SetParent(button, &modal);
-    // An unlinked word names another live record, whose window is not this one.
-    ::SetWindowLongPtrA(button.Handle, sizeof(LONG_PTR),
-                        reinterpret_cast<LONG_PTR>(c.linked ? &button : &WindowOf(form)));
-    ::SetPropA(button.Handle, "ModalResult", reinterpret_cast<HANDLE>(INT_PTR{6}));
+    const char* className = c.kind == Kind::Standard ? "BUTTON" : "ProgramButton";
+    TWindow button(className, c.baseClassName, "OK", 0, 0, 20, 20, WS_CHILD, 0, nullptr);
+    HWND control = nullptr;
+    if (c.kind == Kind::Foreign) {
+      control = ::CreateWindowExA(0, "ForeignControl", "", WS_CHILD, 0, 0, 9, 9, modal.Handle,
+                                  reinterpret_cast<HMENU>(INT_PTR{77}), nullptr, nullptr);
+      ::SetWindowLongPtrA(control, sizeof(LONG_PTR), reinterpret_cast<LONG_PTR>(&button));
+    } else {
+      SetParent(button, &modal);
+      control = button.Handle;
+      if (c.kind == Kind::Program) {
+        ::SetWindowLongPtrA(control, sizeof(LONG_PTR), reinterpret_cast<LONG_PTR>(&button));
+      }
+    }
+    ::SetPropA(control, "ModalResult", reinterpret_cast<HANDLE>(INT_PTR{6}));
     int closes = 0;
     modal.OnClose = [&](TForm&, std::int32_t& action) {
       ++closes;
       action = kCloseHide;
     };
     heard.clear();
-    ::SendMessageA(modal.Handle, WM_COMMAND, MAKEWPARAM(button.ID, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(button.Handle));
-    EXPECT_EQ(closes, c.closes ? 1 : 0) << c.baseClassName << " " << c.className;
-    EXPECT_EQ(modal.ModalResult, c.closes ? 6 : 0) << c.baseClassName;
-    EXPECT_EQ(::IsWindowVisible(modal.Handle), !c.closes) << c.baseClassName;
-    // Reflected in every case, after the close.
-    EXPECT_EQ(heard, std::vector<std::string>{"3 0 " + std::to_string(button.ID)});
+    const WORD id = static_cast<WORD>(::GetDlgCtrlID(control));
+    ::SendMessageA(modal.Handle, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(control));
+    const std::string name = std::string(className) + " " + c.baseClassName;
+    EXPECT_EQ(closes, c.closes ? 1 : 0) << name;
+    EXPECT_EQ(modal.ModalResult, c.closes ? 6 : 0) << name;
+    EXPECT_EQ(::IsWindowVisible(modal.Handle), !c.closes) << name;
+    // Reflected in every case, after the close; the standard button does not answer.
+    if (c.kind != Kind::Standard) {
+      EXPECT_EQ(heard, std::vector<std::string>{"3 0 " + std::to_string(id)}) << name;
+    }
   }
 }
 
