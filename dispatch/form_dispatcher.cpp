@@ -96,11 +96,15 @@ void OnShowWindow(TForm& form, TWindowMessage& message) {
   CallDefWindowProc(form, message);
 }
 
-// A form its creator registered under the window property is released with its window. The
+// The window would take the form's bar with it. A form its creator registered under the window
+// property is released with its window. The
 // window is unlinked first, so that neither the destructor nor a later message of the window
 // reaches the released record.
-void OnDestroy(TForm&, TWindowMessage& message) {
+void OnDestroy(TForm& form, TWindowMessage& message) {
   message.Result = 0;
+  if (form.Menu.Handle && ::GetMenu(message.Handle) == form.Menu.Handle) {
+    TakeBackFromWindow(form.Menu);
+  }
   auto* heapForm = static_cast<TForm*>(::GetPropA(message.Handle, kHeapFormProperty));
   if (!heapForm) return;
   ::RemovePropA(message.Handle, kHeapFormProperty);

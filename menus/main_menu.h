@@ -21,5 +21,9 @@ void Remove(TMainMenu& menu, TMenuItem& item);
 HWND Window(const TMainMenu& menu);
 // Attaches the bar to the window.
 void SetWindow(TMainMenu& menu, HWND window);
+// A window destroys its bar, and every drop-down in it, with itself. Called while the window is
+// being destroyed, this leaves the window an empty bar of its own and keeps the bar's entries
+// and the items' drop-downs with the menu, which alone destroys what it owns.
+void TakeBackFromWindow(TMainMenu& menu);
 
 }  // namespace quenkar

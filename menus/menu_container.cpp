@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <new>
 
+#include "menus/live_menus.h"
+
 namespace quenkar {
 namespace {
 
@@ -36,10 +38,16 @@ void Renumber(TMenuContainer& menu) {
 
 }  // namespace
 
-TMenuContainer::TMenuContainer(HMENU handle) : Handle(handle) {}
+TMenuContainer::TMenuContainer(HMENU handle) : Handle(handle) {
+  RegisterMenuContainer(*this);
+}
 
+// The drop-downs of the entries belong to their items, which outlive the menu.
 TMenuContainer::~TMenuContainer() {
-  if (Handle) ::DestroyMenu(Handle);
+  ForgetMenuContainer(*this);
+  if (!Handle) return;
+  DetachEntries(Handle);
+  ::DestroyMenu(Handle);
 }
 
 std::int32_t Count(const TMenuContainer& menu) {

@@ -2,10 +2,59 @@
 
 #include <cstddef>
 
-namespace quenkar {
+#include "menus/live_menus.h"
 
+namespace quenkar {
+namespace {
+
+// The items from the search's start down to the items being searched, kept on the stack so a
+// lookup inside a window procedure never allocates.
+struct SearchPath {
+  const TMenuItem* item;
+  const SearchPath* up;
+
+  bool Holds(const TMenuItem* other) const {
+    for (const SearchPath* step = this; step; step = step->up) {
+      if (step->item == other) return true;
+    }
+    return false;
+  }
+};
+
+TMenuItem* FindBelow(const std::vector<TMenuItem*>& items, std::int32_t commandId,
+                     const SearchPath* path) {
+  for (TMenuItem* item : items) {
+    if (!item || (path && path->Holds(item))) continue;
+    if (item->CommandId == commandId) return item;
+    const SearchPath down{item, path};
+    if (TMenuItem* found = FindBelow(item->Items, commandId, &down)) return found;
+  }
+  return nullptr;
+}
+
+bool Below(const TMenuItem& item, const TMenuItem& ancestor, const SearchPath* path) {
+  for (const TMenuItem* child : ancestor.Items) {
+    if (!child || (path && path->Holds(child))) continue;
+    if (child == &item) return true;
+    const SearchPath down{child, path};
+    if (Below(item, *child, &down)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem() {
+  RegisterMenuItem(*this);
+}
+
+// The drop-down is this item's alone: the entries in it open the drop-downs of the sub-items,
+// which outlive it, so they are taken off before it goes.
 TMenuItem::~TMenuItem() {
-  if (SubMenu) ::DestroyMenu(SubMenu);
+  ForgetMenuItem(*this);
+  if (!SubMenu) return;
+  DetachEntries(SubMenu);
+  ::DestroyMenu(SubMenu);
 }
 
 MENUITEMINFOA FillMenuItemInfo(TMenuItem& item) {
@@ -25,6 +74,16 @@ MENUITEMINFOA FillMenuItemInfo(TMenuItem& item) {
   return info;
 }
 
+HMENU HoldingMenu(const TMenuItem& item) {
+  return item.Parent ? item.Parent->SubMenu : item.ParentMenu;
+}
+
+void DetachEntries(HMENU menu) {
+  for (int position = ::GetMenuItemCount(menu) - 1; position >= 0; --position) {
+    ::RemoveMenu(menu, static_cast<UINT>(position), MF_BYPOSITION);
+  }
+}
+
 std::int32_t IndexOf(const TMenuItem& item, const TMenuItem* child) {
   for (std::int32_t i = 0; i < item.Count; ++i) {
     if (item.Items[static_cast<std::size_t>(i)] == child) return i;
@@ -33,16 +92,17 @@ std::int32_t IndexOf(const TMenuItem& item, const TMenuItem* child) {
 }
 
 TMenuItem* FindItemAmong(const std::vector<TMenuItem*>& items, std::int32_t commandId) {
-  for (TMenuItem* item : items) {
-    if (!item) continue;
-    if (item->CommandId == commandId) return item;
-    if (TMenuItem* found = FindItemAmong(item->Items, commandId)) return found;
-  }
-  return nullptr;
+  return FindBelow(items, commandId, nullptr);
+}
+
+bool HangsBelow(const TMenuItem& item, const TMenuItem& ancestor) {
+  const SearchPath start{&ancestor, nullptr};
+  return Below(item, ancestor, &start);
 }
 
 TMenuItem* FindItem(const TMenuItem& item, std::int32_t commandId) {
-  return FindItemAmong(item.Items, commandId);
+  const SearchPath start{&item, nullptr};
+  return FindBelow(item.Items, commandId, &start);
 }
 
 }  // namespace quenkar

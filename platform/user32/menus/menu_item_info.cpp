@@ -74,18 +74,32 @@ void CopyText(const std::string& text, MENUITEMINFOA& info) {
   info.cch = static_cast<UINT>(count);
 }
 
+// An item shown as a bitmap: made with MFT_BITMAP, or given only a bitmap through MIIM_BITMAP.
+bool IsBitmapItem(const MenuItem& item) {
+  return (item.type & MFT_BITMAP) || (item.bitmap && item.text.empty() && IsTextItem(item.type));
+}
+
+// The old MIIM_TYPE form reports a bitmap item as MFT_BITMAP with its handle in dwTypeData,
+// which then is no text buffer: nothing is copied through it.
+void ReadType(const MenuItem& item, MENUITEMINFOA& info) {
+  if (IsBitmapItem(item)) {
+    info.fType = item.type | MFT_BITMAP;
+    info.dwTypeData = reinterpret_cast<LPSTR>(item.bitmap);
+    info.cch = 0;
+    return;
+  }
+  info.fType = item.type;
+  if (IsTextItem(item.type)) {
+    CopyText(item.text, info);
+  } else {
+    info.cch = 0;
+  }
+}
+
 void Read(const MenuItem& item, MENUITEMINFOA& info) {
   const UINT mask = info.fMask;
-  if (mask & (MIIM_FTYPE | MIIM_TYPE)) info.fType = item.type;
-  if (mask & MIIM_TYPE) {
-    if (item.type & MFT_BITMAP) {
-      info.dwTypeData = reinterpret_cast<LPSTR>(item.bitmap);
-    } else if (IsTextItem(item.type)) {
-      CopyText(item.text, info);
-    } else {
-      info.cch = 0;
-    }
-  }
+  if (mask & MIIM_FTYPE) info.fType = item.type;
+  if (mask & MIIM_TYPE) ReadType(item, info);
   if (mask & MIIM_STRING) CopyText(item.text, info);
   if ((mask & MIIM_BITMAP) && HasBitmapMember(info)) info.hbmpItem = item.bitmap;
   if (mask & MIIM_STATE) info.fState = item.state;

@@ -210,5 +210,43 @@ TEST(Menus, SettingTheSameDropDownAgainKeepsIt) {
   EXPECT_TRUE(IsMenu(file));
 }
 
+// The old MIIM_TYPE form on a bitmap item hands back the bitmap in dwTypeData and copies no text
+// through it, however the bitmap was given.
+TEST(Menus, TypeOfABitmapItemIsTheBitmapNotText) {
+  const HMENU menu = CreatePopupMenu();
+  const auto bitmap = reinterpret_cast<HBITMAP>(std::uintptr_t{0x1234});
+  MENUITEMINFOA asType = ItemInfo(MIIM_TYPE | MIIM_ID);
+  asType.fType = MFT_BITMAP;
+  asType.dwTypeData = reinterpret_cast<LPSTR>(bitmap);
+  asType.wID = 1;
+  ASSERT_TRUE(InsertMenuItemA(menu, 0, TRUE, &asType));
+  MENUITEMINFOA asBitmap = ItemInfo(MIIM_BITMAP | MIIM_ID);
+  asBitmap.hbmpItem = bitmap;
+  asBitmap.wID = 2;
+  ASSERT_TRUE(InsertMenuItemA(menu, 1, TRUE, &asBitmap));
+  ASSERT_TRUE(Append(menu, "Text", 3));
+  struct Case {
+    UINT position;
+    UINT type;
+    bool bitmapHandle;
+  };
+  for (const Case& c :
+       {Case{0, MFT_BITMAP, true}, Case{1, MFT_BITMAP, true}, Case{2, MFT_STRING, false}}) {
+    char text[16] = "unchanged";
+    MENUITEMINFOA info = ItemInfo(MIIM_TYPE);
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    ASSERT_TRUE(GetMenuItemInfoA(menu, c.position, TRUE, &info));
+    EXPECT_EQ(info.fType, c.type) << c.position;
+    if (c.bitmapHandle) {
+      EXPECT_EQ(info.dwTypeData, reinterpret_cast<LPSTR>(bitmap)) << c.position;
+      EXPECT_STREQ(text, "unchanged") << c.position;
+    } else {
+      EXPECT_STREQ(text, "Text");
+    }
+  }
+  DestroyMenu(menu);
+}
+
 }  // namespace
 }  // namespace quenkar::menus_test
