@@ -1,6 +1,11 @@
-// PeekMessageA: one retrieval that never waits. An empty queue gives the idle hook one chance.
+// PeekMessageA: one retrieval that never waits. With nothing queued it presents what has been
+// painted and takes the display's pending input, as Windows' PeekMessage takes input into the
+// queue, so a loop that only polls still sees the user and shows its window; then the idle hook
+// gets one chance.
+#include "platform/core/process.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/messages/retrieval_arguments.h"
+#include "platform/user32/paint/present_damage.h"
 
 using namespace quenkar::layer;
 
@@ -13,9 +18,11 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
   const MessageFilter filter = MakeFilter(hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg);
   const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
   if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
-  auto& hook = GetProcess().queue.idleHook;
-  if (!hook) return FALSE;
-  const auto idle = hook;  // the hook may replace itself
+  PresentDamage();
+  GetDisplay().WaitForEvents(0);
+  if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
+  const auto idle = GetProcess().queue.idleHook;  // the hook may replace itself
+  if (!idle) return FALSE;
   idle();
   return RetrieveMessage(*lpMsg, filter, remove) ? TRUE : FALSE;
 }

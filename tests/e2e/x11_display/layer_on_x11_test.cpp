@@ -522,6 +522,32 @@ TEST_F(LayerOnX11, IconAndTranslucencyReachTheWindowManager) {
   EXPECT_EQ(shown.size(), 2 + std::size_t(shown[0]) * shown[1]);
 }
 
+// A loop that only polls, as an animation or a modal loop of PeekMessageA does, still receives
+// the pointer and its window shows what it painted.
+TEST_F(LayerOnX11, PollingAloneTakesInputAndPresents) {
+  const HWND form = ShownForm("Poll", 100, 80, 300, 200);
+  PumpFor(200);
+  HDC dc = GetDC(form);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT client{};
+  GetClientRect(form, &client);
+  FillRect(dc, &client, red);
+  ReleaseDC(form, dc);
+  DeleteObject(red);
+  POINT origin{0, 0};
+  ClientToScreen(form, &origin);
+  XdotoolInBackground("mousemove " + std::to_string(origin.x + 10) + " " +
+                      std::to_string(origin.y + 10) + " click 1");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!Got(WM_LBUTTONUP) && std::chrono::steady_clock::now() < end) {
+    MSG msg;
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  }
+  EXPECT_TRUE(Got(WM_LBUTTONDOWN));
+  EXPECT_TRUE(Got(WM_LBUTTONUP));
+  EXPECT_EQ(ScreenPixel(origin.x + 50, origin.y + 50), 0xFF0000u);
+}
+
 TEST_F(LayerOnX11, GetMessageWakesForInputAndForTheNextTimer) {
   const HWND form = ShownForm("Wait", 100, 80, 300, 200);
   PumpFor(200);
