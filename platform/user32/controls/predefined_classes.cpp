@@ -5,6 +5,7 @@
 #include "platform/comctl32/tab_control.h"
 #include "platform/comctl32/tooltip.h"
 #include "platform/user32/controls/control_classes.h"
+#include "platform/user32/menus/menu_window.h"
 #include "platform/user32/windows/class_lookup.h"
 #include "platform/user32/windows/desktop_window.h"
 
@@ -21,7 +22,7 @@ void RegisterDesktopClass() {
 using Registration = void (*)();
 constexpr Registration kPredefinedClasses[] = {
     RegisterDesktopClass, RegisterMdiClientClass, RegisterTabControlClass, RegisterTooltipClass,
-    RegisterButtonClass,  RegisterStaticClass,    RegisterDialogClass,
+    RegisterButtonClass,  RegisterStaticClass,    RegisterDialogClass,     RegisterMenuClass,
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/user32/defwindowproc/default_messages.h"
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
+#include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
 #include "platform/user32/windows/window_calls.h"
@@ -166,6 +167,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SHOWWINDOW:
       return DefaultShowWindow(hWnd, wParam, lParam);
     case WM_CANCELMODE:
+      CancelMenuLoop();
       if (GetCapture() == hWnd) ReleaseCapture();
       return 0;
     case WM_SETICON:

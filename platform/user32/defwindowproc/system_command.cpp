@@ -1,9 +1,24 @@
 // Default processing of WM_SYSCOMMAND and of the caption double-click that produces one.
 #include "platform/user32/defwindowproc/default_messages.h"
+#include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
+
+namespace {
+
+// The bar's choices arrive as WM_COMMAND, the system menu's as WM_SYSCOMMAND with the point.
+void RunMenuBarLoop(HWND hwnd, const std::optional<MenuChoice>& choice) {
+  if (!choice || !IsWindow(hwnd)) return;
+  if (choice->system) {
+    PostMessageA(hwnd, WM_SYSCOMMAND, choice->command, choice->point);
+  } else {
+    PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(choice->command & 0xFFFF, 0), 0);
+  }
+}
+
+}  // namespace
 
 LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -25,6 +40,12 @@ LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
       break;
     case SC_RESTORE:
       ShowWindowInternal(hwnd, SW_RESTORE);
+      break;
+    case SC_KEYMENU:
+      RunMenuBarLoop(hwnd, RunKeyboardMenuLoop(hwnd, static_cast<char>(lParam)));
+      break;
+    case SC_MOUSEMENU:
+      RunMenuBarLoop(hwnd, RunMouseMenuLoop(hwnd, (command & 0xF) == HTSYSMENU, point));
       break;
     default:
       break;

@@ -4,12 +4,17 @@
 #include <deque>
 
 #include "platform/user32/menus/menu_script.h"
+#include "platform/win32/base.h"
 
 namespace quenkar::layer {
+
+struct MenuLoop;
 
 struct MenuState {
   bool tracking = false;  // a menu loop runs; only one at a time
   std::deque<MenuScriptEntry> script;
+  MenuLoop* loop = nullptr;          // the loop the user drives, while it runs
+  HFONT defaultEntryFont = nullptr;  // the bold font of default entries, made on first use
 };
 
 }  // namespace quenkar::layer

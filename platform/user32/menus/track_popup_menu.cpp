@@ -1,11 +1,11 @@
-// TrackPopupMenuEx: the loop's messages, then a choice from the menu script or, when the script
-// is empty, a cancel, as when nobody uses the menu. The menu is not shown on a display yet, so
-// pointer and keyboard do not reach it.
+// TrackPopupMenuEx: the menu loop the user drives, or, while tests fill the menu script, the
+// loop's messages and the script's choice.
 #include <optional>
 #include <vector>
 
 #include "platform/core/call_trace.h"
 #include "platform/user32/menus/menu_lookup.h"
+#include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/menus/menu_script.h"
 #include "platform/user32/windows/window_lookup.h"
 
@@ -61,6 +61,19 @@ void CloseMenus(HWND hwnd, const std::vector<HMENU>& opened) {
   SendMessageA(hwnd, WM_EXITMENULOOP, TRUE, 0);
 }
 
+std::optional<UINT> ScriptedLoop(HWND hWnd, HMENU hMenu, const MenuScriptEntry& entry) {
+  MenuState& state = GetProcess().menus;
+  state.tracking = true;
+  SendMessageA(hWnd, WM_ENTERMENULOOP, TRUE, 0);
+  SendMessageA(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
+  SendMessageA(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
+  std::vector<HMENU> opened{hMenu};
+  const std::optional<UINT> choice = ScriptedChoice(hWnd, hMenu, entry, opened);
+  CloseMenus(hWnd, opened);
+  state.tracking = false;
+  return choice;
+}
+
 }  // namespace
 
 extern "C" {
@@ -70,25 +83,35 @@ BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, 
   Menu* menu = ValidMenu(hMenu);
   if (!menu || !ValidWindow(hWnd)) return FALSE;
   MenuState& state = GetProcess().menus;
-  if (state.tracking) return Fail(ERROR_POPUP_ALREADY_ACTIVE, FALSE);
+  if (state.tracking || state.loop) return Fail(ERROR_POPUP_ALREADY_ACTIVE, FALSE);
   if (menu->items.empty()) return FALSE;
 
-  state.tracking = true;
-  SendMessageA(hWnd, WM_ENTERMENULOOP, TRUE, 0);
-  SendMessageA(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
-  SendMessageA(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
-  std::vector<HMENU> opened{hMenu};
   std::optional<UINT> choice;
-  if (std::optional<MenuScriptEntry> entry = TakeMenuScriptEntry()) {
-    choice = ScriptedChoice(hWnd, hMenu, *entry, opened);
+  std::optional<MenuScriptEntry> entry = TakeMenuScriptEntry();
+  if (entry) {
+    choice = ScriptedLoop(hWnd, hMenu, *entry);
+  } else if (const std::optional<MenuChoice> chosen =
+                 RunPopupMenuLoop(hWnd, hMenu, uFlags, {x, y})) {
+    choice = chosen->command;
   }
-  CloseMenus(hWnd, opened);
-  GetProcess().menus.tracking = false;
-
   if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(choice.value_or(0));
   if (choice && !(uFlags & TPM_NONOTIFY) && IsWindow(hWnd)) {
     PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(*choice & 0xFFFF, 0), 0);
   }
+  return TRUE;
+}
+
+// Ends the menu loop that runs, if any.
+BOOL WINAPI EndMenu() {
+  CancelMenuLoop();
+  return TRUE;
+}
+
+BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem) {
+  if (!ValidMenu(hMenu) || !lprcItem) return FALSE;
+  RECT rect{};
+  if (!MenuItemRect(hWnd, hMenu, uItem, rect)) return FALSE;
+  *lprcItem = rect;
   return TRUE;
 }
 }

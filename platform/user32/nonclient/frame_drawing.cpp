@@ -1,10 +1,8 @@
 #include "platform/user32/nonclient/frame_drawing.h"
 
-#include <cstring>
-#include <vector>
-
 #include "platform/core/geometry.h"
 #include "platform/user32/controls/classic_look.h"
+#include "platform/user32/menus/menu_drawing.h"
 #include "platform/win32/gdi32.h"
 #include "platform/win32/gdi32_text.h"
 #include "platform/win32/user32_images.h"
@@ -180,38 +178,14 @@ void DrawCaption(HDC hdc, const FrameLook& look) {
 
 void DrawMenuStrip(HDC hdc, const FrameLook& look) {
   const int top = look.window.top + look.borderSize.cy + (look.caption ? look.captionHeight : 0);
-  const RECT bar{look.window.left + look.borderSize.cx, top, look.window.right - look.borderSize.cx,
-                 top + look.menuHeight};
-  FillSysColor(hdc, bar, COLOR_MENU);
-  const int count = GetMenuItemCount(look.menu);
-  if (count <= 0) return;
-  HGDIOBJ old = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(hdc, TRANSPARENT);
-  int x = bar.left;
-  for (int i = 0; i < count; ++i) {
-    char text[256] = {};
-    MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE;
-    info.dwTypeData = text;
-    info.cch = sizeof text - 1;
-    if (!GetMenuItemInfoA(look.menu, UINT(i), TRUE, &info)) continue;
-    if (info.fType & (MFT_SEPARATOR | MFT_BITMAP | MFT_OWNERDRAW)) continue;
-    const int length = int(std::strlen(text));
-    RECT measure{0, 0, 0, 0};
-    DrawTextA(hdc, text, length, &measure, DT_SINGLELINE | DT_CALCRECT);
-    RECT item{x, bar.top, x + (measure.right - measure.left) + 16, bar.bottom - 1};
-    const bool grayed = (info.fState & MFS_GRAYED) != 0;
-    if (grayed) {
-      RECT shadow{item.left + 1, item.top + 1, item.right + 1, item.bottom + 1};
-      SetTextColor(hdc, GetSysColor(COLOR_3DHIGHLIGHT));
-      DrawTextA(hdc, text, length, &shadow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-    SetTextColor(hdc, GetSysColor(grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
-    DrawTextA(hdc, text, length, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    x = item.right;
+  const RECT band{look.window.left + look.borderSize.cx, top,
+                  look.window.right - look.borderSize.cx, top + look.menuHeight};
+  const Menu* bar = FindMenuObject(look.menu);
+  if (!bar) {
+    FillSysColor(hdc, band, COLOR_MENU);
+    return;
   }
-  SelectObject(hdc, old);
+  DrawMenuBar(hdc, *bar, band, look.menuSelected, look.menuHighlight);
 }
 
 }  // namespace

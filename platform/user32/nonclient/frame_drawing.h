@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/user32/menus/menu_drawing.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer {
@@ -31,6 +32,8 @@ struct FrameLook {
   CaptionButton pressed = CaptionButton::None;
   HMENU menu = nullptr;
   int menuHeight = 0;
+  int menuSelected = -1;  // the bar entry the user is on, if any
+  BarHighlight menuHighlight = BarHighlight::None;
   bool clientEdge = false;
 };
 

@@ -75,12 +75,15 @@ class Track : public ::testing::Test {
 
 TEST_F(Track, WithNobodyThereTheMenuIsCancelled) {
   EXPECT_TRUE(TrackPopupMenuEx(popup, 0, 10, 10, owner, nullptr));
-  const std::vector<UINT> expected = {WM_ENTERMENULOOP,   WM_INITMENU,   WM_INITMENUPOPUP,
-                                      WM_UNINITMENUPOPUP, WM_MENUSELECT, WM_EXITMENULOOP};
+  // The menu waits once (WM_ENTERIDLE), then nobody being there cancels it.
+  const std::vector<UINT> expected = {WM_ENTERMENULOOP, WM_INITMENU,        WM_INITMENUPOPUP,
+                                      WM_ENTERIDLE,     WM_UNINITMENUPOPUP, WM_MENUSELECT,
+                                      WM_EXITMENULOOP};
   EXPECT_EQ(Messages(), expected);
   EXPECT_EQ(sent.front().wParam, WPARAM{TRUE});
   EXPECT_EQ(sent.back().wParam, WPARAM{TRUE});
-  EXPECT_EQ(sent[4].wParam, MAKEWPARAM(0, 0xFFFF));
+  EXPECT_EQ(sent[3].wParam, WPARAM{MSGF_MENU});
+  EXPECT_EQ(sent[5].wParam, MAKEWPARAM(0, 0xFFFF));
   EXPECT_TRUE(PostedCommands().empty());
   EXPECT_EQ(TrackPopupMenuEx(popup, TPM_RETURNCMD, 10, 10, owner, nullptr), 0);
 }
