@@ -8,6 +8,7 @@
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/win32/gdi32.h"
 #include "platform/win32/gdi32_text.h"
+#include "platform/win32/user32_paint.h"
 #include "platform/win32/user32_system.h"
 
 namespace quenkar::layer {

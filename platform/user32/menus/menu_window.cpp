@@ -3,6 +3,7 @@
 #include "platform/user32/controls/control_class_registration.h"
 #include "platform/user32/menus/menu_drawing.h"
 #include "platform/win32/gdi32.h"
+#include "platform/win32/user32_paint.h"
 
 namespace quenkar::layer {
 
