@@ -15,4 +15,6 @@ struct ComctlState {
   std::unordered_map<HWND, Tooltip> tooltips;
 };
 
+ComctlState& Comctl32();
+
 }  // namespace quenkar::layer

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/comctl32/comctl_state.h"
 #include "platform/core/process.h"
 #include "platform/win32.h"
 
@@ -107,7 +108,7 @@ void Click(HWND hwnd, TabControl& tabs, POINT point) {
 }
 
 LRESULT CALLBACK TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto& controls = GetProcess().comctl.tabControls;
+  auto& controls = Comctl32().tabControls;
   if (message == WM_NCCREATE) controls[hwnd] = TabControl{};
   TabControl* tabs = FindTabControl(hwnd);
   if (!tabs) return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -184,7 +185,7 @@ LRESULT CALLBACK TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 TabControl* FindTabControl(HWND hwnd) {
-  auto& controls = GetProcess().comctl.tabControls;
+  auto& controls = Comctl32().tabControls;
   const auto found = controls.find(hwnd);
   return found == controls.end() ? nullptr : &found->second;
 }

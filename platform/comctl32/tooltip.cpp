@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/comctl32/comctl_state.h"
 #include "platform/core/process.h"
 
 namespace quenkar::layer {
@@ -186,7 +187,7 @@ LRESULT TooltipMessage(HWND tip, Tooltip& tooltip, UINT message, WPARAM wParam, 
 }
 
 LRESULT CALLBACK TooltipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto& tooltips = GetProcess().comctl.tooltips;
+  auto& tooltips = Comctl32().tooltips;
   if (message == WM_NCCREATE) {
     tooltips[tip] = Tooltip{};
     // Whatever the caller asked for, a tooltip is a frameless tool-window pop-up; creation
@@ -228,7 +229,7 @@ LRESULT CALLBACK TooltipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 Tooltip* FindTooltip(HWND hwnd) {
-  auto& tooltips = GetProcess().comctl.tooltips;
+  auto& tooltips = Comctl32().tooltips;
   const auto found = tooltips.find(hwnd);
   return found == tooltips.end() ? nullptr : &found->second;
 }

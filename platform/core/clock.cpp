@@ -7,7 +7,7 @@
 namespace quenkar::layer {
 
 std::uint64_t ClockNow() {
-  const ClockState& clock = GetProcess().queue.clock;
+  const ClockState& clock = GetProcess().clock;
   if (clock.isVirtual) return clock.virtualNow;
   // The coarse clock is cheap to read (every posted message is stamped) and ticks every few
   // milliseconds, finer than Windows' own tick count.
@@ -18,7 +18,7 @@ std::uint64_t ClockNow() {
 }
 
 void AdvanceVirtualClockTo(std::uint64_t time) {
-  ClockState& clock = GetProcess().queue.clock;
+  ClockState& clock = GetProcess().clock;
   if (clock.isVirtual && time > clock.virtualNow) clock.virtualNow = time;
 }
 

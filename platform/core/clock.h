@@ -8,6 +8,11 @@
 
 namespace quenkar::layer {
 
+struct ClockState {
+  bool isVirtual = false;  // tests run on a clock that moves only when told to
+  std::uint64_t virtualNow = 0;
+};
+
 std::uint64_t ClockNow();
 
 // What GetTickCount reports: the clock, wrapping after about 49.7 days as on Windows.

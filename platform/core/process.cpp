@@ -1,7 +1,5 @@
 #include "platform/core/process.h"
 
-#include "platform/display/open_display.h"
-
 namespace quenkar::layer {
 
 namespace {
@@ -15,18 +13,22 @@ Process*& Instance() {
 
 Process& GetProcess() {
   Process*& process = Instance();
-  if (!process) {
-    process = new Process;  // never deleted: static destructors may still call the layer
-    process->display = OpenDisplay();
-  }
+  if (!process) process = new Process;  // never deleted: static destructors may still call the layer
   return *process;
 }
 
-void ResetProcess(std::unique_ptr<Display> display) {
+void AttachToProcess(void (*detach)()) {
+  GetProcess().detach.push_back(detach);
+}
+
+void ResetProcess() {
   Process*& process = Instance();
-  delete process;
+  if (process) {
+    // A DLL's state may hold handles of the table, so the DLLs go before the shared services.
+    for (auto it = process->detach.rbegin(); it != process->detach.rend(); ++it) (*it)();
+    delete process;
+  }
   process = new Process;
-  process->display = std::move(display);
 }
 
 }  // namespace quenkar::layer

@@ -1,19 +1,13 @@
-// The layer's one process state. Created on first use and never destroyed, so that static
+// The layer's process: the services every DLL shares (handles, journal, last error, clock) and
+// the list of DLLs attached to it. Created on first use and never destroyed, so that static
 // destructors of the program can still call into the layer.
 #pragma once
 
-#include <memory>
+#include <vector>
 
-#include "platform/comctl32/comctl_state.h"
+#include "platform/core/clock.h"
 #include "platform/core/handle_table.h"
 #include "platform/core/journal.h"
-#include "platform/display/display.h"
-#include "platform/gdi32/objects/gdi_state.h"
-#include "platform/kernel32/kernel_state.h"
-#include "platform/user32/images/image_state.h"
-#include "platform/user32/menus/menu_state.h"
-#include "platform/user32/messages/queue_state.h"
-#include "platform/user32/windows/window_state.h"
 
 namespace quenkar::layer {
 
@@ -21,23 +15,32 @@ struct Process {
   HandleTable handles;
   Journal journal;
   DWORD lastError = 0;
-  std::unique_ptr<Display> display;
-  KernelState kernel;
-  WindowState windows;
-  QueueState queue;
-  MenuState menus;
-  GdiState gdi;
-  ComctlState comctl;
-  ImageState images;
+  ClockState clock;
+  // What each attached DLL runs when the process is reset, in the order they attached.
+  std::vector<void (*)()> detach;
 };
 
 Process& GetProcess();
 
-// Replaces the whole state with a fresh one on the given display (tests start from here).
-void ResetProcess(std::unique_ptr<Display> display);
+// DllMain's role: a DLL attaches when its state is first used, and `detach` drops that state.
+void AttachToProcess(void (*detach)());
 
-inline Display& GetDisplay() {
-  return *GetProcess().display;
+// Detaches every DLL, the last attached first, and starts a fresh process (tests start here).
+void ResetProcess();
+
+// The state a DLL owns: made on first use and attached to the process, so that a reset drops it.
+// Each DLL instantiates it once, behind its own accessor (User32(), Gdi(), ...).
+template <class State>
+State& DllState() {
+  static State* state = nullptr;
+  if (!state) {
+    state = new State;  // never deleted but by a reset: static destructors may still call the layer
+    AttachToProcess([] {
+      delete state;
+      state = nullptr;
+    });
+  }
+  return *state;
 }
 
 // Sets the thread's last error; returns `result` so failures read `return Fail(ERROR_X, FALSE)`.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,11 @@ class Display {
   virtual void SetCursorImage(const Surface& image, const std::vector<bool>& opaque,
                               POINT hotSpot) = 0;
 };
+
+// The process's display: chosen at first use (see open_display.h), dropped by a reset.
+Display& GetDisplay();
+
+// Resets the process (ResetProcess in process.h) and puts it on `display`: tests start here.
+void ResetProcess(std::unique_ptr<Display> display);
 
 }  // namespace quenkar::layer

@@ -17,4 +17,6 @@ struct KernelState {
   bool embeddedResourcesLoaded = false;
 };
 
+KernelState& Kernel32();
+
 }  // namespace quenkar::layer

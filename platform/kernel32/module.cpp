@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/process.h"
+#include "platform/kernel32/kernel_state.h"
 #include "platform/win32/kernel32.h"
 
 namespace quenkar::layer {
@@ -48,7 +49,7 @@ std::string_view WithoutExeSuffix(std::string_view name) {
 }  // namespace
 
 std::string ExecutablePath() {
-  const KernelState& kernel = GetProcess().kernel;
+  const KernelState& kernel = Kernel32();
   std::string path = kernel.moduleFileName ? *kernel.moduleFileName : ExecutableLinkTarget();
   std::ranges::replace(path, '/', '\\');
   return path;

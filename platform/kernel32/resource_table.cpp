@@ -2,6 +2,7 @@
 
 #include "platform/core/process.h"
 #include "platform/kernel32/embedded_resources.h"
+#include "platform/kernel32/kernel_state.h"
 
 namespace quenkar::layer {
 
@@ -10,7 +11,7 @@ namespace {
 // The embedded table joins the module's entries on first use, so that programs and tests see
 // one list.
 std::deque<ResourceEntry>& Entries() {
-  KernelState& kernel = GetProcess().kernel;
+  KernelState& kernel = Kernel32();
   if (!kernel.embeddedResourcesLoaded) {
     kernel.embeddedResourcesLoaded = true;
     for (const EmbeddedResource& embedded : EmbeddedResources()) {

@@ -2,11 +2,12 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/process.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::testing {
 
 void SetVirtualClock(bool on) {
-  layer::ClockState& clock = layer::GetProcess().queue.clock;
+  layer::ClockState& clock = layer::GetProcess().clock;
   if (clock.isVirtual == on) return;
   const std::uint64_t now = layer::ClockNow();
   clock.isVirtual = on;
@@ -18,7 +19,7 @@ void AdvanceClock(DWORD milliseconds) {
 }
 
 void SetIdleHook(std::function<void()> hook) {
-  layer::GetProcess().queue.idleHook = std::move(hook);
+  layer::User32().idleHook = std::move(hook);
 }
 
 }  // namespace quenkar::testing

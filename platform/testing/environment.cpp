@@ -1,6 +1,7 @@
 #include "platform/testing/environment.h"
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 
 namespace quenkar::testing {
@@ -15,7 +16,7 @@ layer::HeadlessDisplay& Headless() {
 
 void ResetLayer() {
   layer::ResetProcess(std::make_unique<layer::HeadlessDisplay>());
-  layer::GetProcess().queue.clock.isVirtual = true;  // tests decide when time passes
+  layer::GetProcess().clock.isVirtual = true;  // tests decide when time passes
 }
 
 void SetScreenSize(int width, int height) {

@@ -1,13 +1,14 @@
 #include "platform/testing/message_boxes.h"
 
 #include "platform/core/process.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::testing {
 
 namespace {
 
 layer::MessageBoxState& Boxes() {
-  return layer::GetProcess().queue.messageBoxes;
+  return layer::User32().messageBoxes;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "platform/testing/module.h"
 
 #include "platform/core/process.h"
+#include "platform/kernel32/kernel_state.h"
 #include "platform/kernel32/resource_table.h"
 
 namespace quenkar::testing {
 
 void SetModuleFileName(std::string path) {
-  layer::GetProcess().kernel.moduleFileName = std::move(path);
+  layer::Kernel32().moduleFileName = std::move(path);
 }
 
 bool AddResource(LPCSTR type, LPCSTR name, std::vector<BYTE> bytes) {

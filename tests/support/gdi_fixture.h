@@ -13,6 +13,7 @@
 #include "platform/testing.h"
 #include "platform/win32/user32_messages.h"  // window.h needs WNDPROC
 
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32.h"
@@ -36,7 +37,7 @@ inline HWND PlaceWindow(HWND parent, RECT windowRect, RECT clientRect, DWORD sty
   } else {
     w->surface = std::make_unique<Surface>(windowRect.right - windowRect.left,
                                            windowRect.bottom - windowRect.top, 0);
-    GetProcess().windows.topLevel.insert(GetProcess().windows.topLevel.begin(), w->handle);
+    User32().windows.topLevel.insert(User32().windows.topLevel.begin(), w->handle);
   }
   return w->handle;
 }

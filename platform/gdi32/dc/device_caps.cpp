@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 

@@ -21,4 +21,6 @@ struct GdiState {
   std::shared_ptr<FontEngine> fonts;  // realised fonts, made on first use of text
 };
 
+GdiState& Gdi();
+
 }  // namespace quenkar::layer

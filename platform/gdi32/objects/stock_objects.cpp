@@ -6,6 +6,7 @@
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/brush_object.h"
 #include "platform/gdi32/objects/font_object.h"
+#include "platform/gdi32/objects/gdi_state.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/palette_object.h"
 #include "platform/gdi32/objects/pen_object.h"
@@ -48,7 +49,7 @@ HGDIOBJ StockFont(LONG height, LONG weight, BYTE charSet, BYTE pitchAndFamily, c
 }  // namespace
 
 void EnsureStockObjects() {
-  GdiState& gdi = GetProcess().gdi;
+  GdiState& gdi = Gdi();
   if (gdi.stockReady) return;
   gdi.stockReady = true;
   auto& stock = gdi.stock;
@@ -86,13 +87,13 @@ void EnsureStockObjects() {
 
 HGDIOBJ StockObject(int index) {
   EnsureStockObjects();
-  const auto& stock = GetProcess().gdi.stock;
+  const auto& stock = Gdi().stock;
   return index >= 0 && index < int(stock.size()) ? stock[std::size_t(index)] : nullptr;
 }
 
 HBITMAP DefaultBitmap() {
   EnsureStockObjects();
-  return GetProcess().gdi.defaultBitmap;
+  return Gdi().defaultBitmap;
 }
 
 }  // namespace quenkar::layer
@@ -105,7 +106,7 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 
 HBRUSH WINAPI GetSysColorBrush(int nIndex) {
   using namespace quenkar::layer;
-  auto& brushes = GetProcess().gdi.sysColorBrushes;
+  auto& brushes = Gdi().sysColorBrushes;
   if (nIndex < 0 || nIndex >= int(brushes.size())) return nullptr;
   HBRUSH& brush = brushes[std::size_t(nIndex)];
   if (!brush) {

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/objects/font_object.h"
+#include "platform/gdi32/objects/gdi_state.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/text/font_engine.h"
 
@@ -29,7 +31,7 @@ FontDescription Describe(const LOGFONTA& lf) {
 }
 
 FontEngine& Fonts() {
-  auto& engine = GetProcess().gdi.fonts;
+  auto& engine = Gdi().fonts;
   if (!engine) engine = std::make_shared<FontEngine>();
   return *engine;
 }

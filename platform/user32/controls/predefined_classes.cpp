@@ -1,37 +1,50 @@
 // The standard window classes of the layer, registered on first class lookup so that every
 // program, and every test after a reset, finds them by name. Each control adds its
-// registration function to the list.
-#include "platform/comctl32/mdi_client.h"
-#include "platform/comctl32/tab_control.h"
-#include "platform/comctl32/tooltip.h"
+// registration function to the list; the DLLs above USER32 add theirs as they load.
+#include "platform/user32/controls/predefined_classes.h"
+
+#include <vector>
+
 #include "platform/user32/controls/control_classes.h"
 #include "platform/user32/menus/menu_window.h"
-#include "platform/user32/windows/class_lookup.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/desktop_window.h"
-
-#include "platform/core/process.h"
 
 namespace quenkar::layer {
 
 namespace {
 
+using Registration = void (*)();
+
 void RegisterDesktopClass() {
   DesktopWindow();
 }
 
-using Registration = void (*)();
 constexpr Registration kPredefinedClasses[] = {
-    RegisterDesktopClass, RegisterMdiClientClass, RegisterTabControlClass, RegisterTooltipClass,
-    RegisterButtonClass,  RegisterStaticClass,    RegisterDialogClass,     RegisterMenuClass,
+    RegisterDesktopClass, RegisterButtonClass, RegisterStaticClass,
+    RegisterDialogClass,  RegisterMenuClass,
 };
+
+// Filled while the program's static objects are made: never destroyed, so first use decides.
+std::vector<Registration>& AddedRegistrations() {
+  static auto* registrations = new std::vector<Registration>;
+  return *registrations;
+}
 
 }  // namespace
 
 void EnsurePredefinedClasses() {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   if (state.predefinedClassesRegistered) return;
   state.predefinedClassesRegistered = true;
   for (Registration registration : kPredefinedClasses) registration();
+  for (Registration registration : AddedRegistrations()) registration();
+}
+
+bool AddPredefinedClasses(Registration registration) {
+  AddedRegistrations().push_back(registration);
+  if (User32().windows.predefinedClassesRegistered) registration();
+  return true;
 }
 
 }  // namespace quenkar::layer

@@ -1,6 +1,7 @@
 // Default processing of WM_SYSKEYDOWN, WM_SYSKEYUP and WM_SYSCHAR: Alt+F4 closes, Alt or F10
 // alone opens the keyboard menu, Shift+F10 asks for the context menu, Alt+letter picks a menu.
 #include "platform/user32/defwindowproc/default_messages.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_input.h"
 
@@ -19,7 +20,7 @@ HWND TopLevelOf(HWND hwnd) {
 }  // namespace
 
 LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
-  bool& alone = GetProcess().windows.menuKeyAlone;
+  bool& alone = User32().windows.menuKeyAlone;
   if (key == VK_MENU) {
     if (!(lParam & kRepeat)) alone = true;
     return 0;
@@ -41,7 +42,7 @@ LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
 }
 
 LRESULT DefaultSysKeyUp(HWND hwnd, WPARAM key) {
-  bool& alone = GetProcess().windows.menuKeyAlone;
+  bool& alone = User32().windows.menuKeyAlone;
   if ((key == VK_MENU || key == VK_F10) && alone) {
     alone = false;
     SendMessageA(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);

@@ -1,6 +1,7 @@
 // Default processing of WM_PAINT (validate through BeginPaint/EndPaint), WM_ERASEBKGND (the
 // class background brush) and the WM_CTLCOLOR* family (system colours).
 #include "platform/user32/defwindowproc/default_messages.h"
+#include "platform/user32/windows/window_class.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/gdi32.h"
 #include "platform/win32/user32_paint.h"

@@ -1,6 +1,7 @@
 // Default processing of WM_SETCURSOR: a child's parent decides first; over the client area the
 // class cursor of the window under the mouse; sizing cursors on a sizing border; else the arrow.
 #include "platform/user32/defwindowproc/default_messages.h"
+#include "platform/user32/windows/window_class.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_images.h"
 

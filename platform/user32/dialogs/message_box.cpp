@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/user32/dialogs/dialog_keyboard.h"
 #include "platform/user32/dialogs/message_box_buttons.h"
 #include "platform/user32/dialogs/message_box_layout.h"
 #include "platform/user32/dialogs/open_message_boxes.h"
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_dialogs.h"
 #include "platform/win32/user32_images.h"
@@ -26,7 +28,7 @@ constexpr int kTextId = 0xFFFF;
 constexpr int kIconId = 20;
 
 MessageBoxState& Boxes() {
-  return GetProcess().queue.messageBoxes;
+  return User32().messageBoxes;
 }
 
 // The windows the box disables: its owner, or for a task-modal box without one every enabled
@@ -40,7 +42,7 @@ std::vector<HWND> WindowsToDisable(HWND owner, UINT flags) {
   if (owner) {
     if (enabled(owner)) result.push_back(owner);
   } else if (flags & MB_TASKMODAL) {
-    for (HWND hwnd : GetProcess().windows.topLevel)
+    for (HWND hwnd : User32().windows.topLevel)
       if (enabled(hwnd)) result.push_back(hwnd);
   }
   return result;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/user32/images/icon_object.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::layer {
 namespace {
@@ -24,7 +26,7 @@ void ShowOnDisplay(HCURSOR h) {
 }  // namespace
 
 HCURSOR CurrentCursor() {
-  ImageState& images = GetProcess().images;
+  ImageState& images = User32().images;
   if (!images.cursorChosen) {
     images.cursorChosen = true;
     images.cursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -34,7 +36,7 @@ HCURSOR CurrentCursor() {
 }
 
 bool IsCurrentCursor(HCURSOR h) {
-  const ImageState& images = GetProcess().images;
+  const ImageState& images = User32().images;
   return images.cursorChosen && h && images.cursor == h;
 }
 
@@ -47,7 +49,7 @@ HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
   const HCURSOR previous = CurrentCursor();
   if (hCursor && !FindIcon(hCursor)) return Fail(ERROR_INVALID_CURSOR_HANDLE, HCURSOR{});
   if (hCursor == previous) return previous;
-  GetProcess().images.cursor = hCursor;
+  User32().images.cursor = hCursor;
   ShowOnDisplay(hCursor);
   return previous;
 }

@@ -6,6 +6,7 @@
 #include "platform/user32/images/image_bitmaps.h"
 #include "platform/user32/images/image_load.h"
 #include "platform/user32/images/system_images.h"
+#include "platform/user32/user32_state.h"
 #include "platform/win32/kernel32.h"
 
 namespace quenkar::layer {
@@ -51,7 +52,7 @@ HANDLE LoadShared(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT
   if (!key) return nullptr;
   const SharedImageKey shared{
       module, type, key->id, key->name, cx, cy, (flags & LR_DEFAULTSIZE) != 0};
-  auto& cache = GetProcess().images.shared;
+  auto& cache = User32().images.shared;
   if (auto found = cache.find(shared); found != cache.end() && StillAlive(found->second, type))
     return found->second;
   HANDLE image = LoadFromResource(module, name, type, cx, cy, flags);

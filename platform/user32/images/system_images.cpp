@@ -3,6 +3,7 @@
 #include "platform/user32/images/system_images.h"
 #include "platform/core/process.h"
 #include "platform/user32/images/image_art.h"
+#include "platform/user32/user32_state.h"
 #include "platform/win32/user32_images.h"
 
 namespace quenkar::layer {
@@ -21,11 +22,11 @@ HICON SystemImage(std::map<WORD, HICON>& cache, WORD id, bool isIcon) {
 }  // namespace
 
 HICON SystemIcon(WORD id) {
-  return SystemImage(GetProcess().images.systemIcons, id, true);
+  return SystemImage(User32().images.systemIcons, id, true);
 }
 
 HCURSOR SystemCursor(WORD id) {
-  return SystemImage(GetProcess().images.systemCursors, id, false);
+  return SystemImage(User32().images.systemCursors, id, false);
 }
 
 }  // namespace quenkar::layer

@@ -6,6 +6,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/focus.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
 #include "platform/user32/windows/window_tree.h"
@@ -20,7 +21,7 @@ WPARAM ActivateParam(WORD state, const Window* window) {
 }
 
 void TellThreadWindows(BOOL activated) {
-  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   for (HWND hwnd : snapshot) {
     if (FindWindowObject(hwnd)) SendMessageA(hwnd, WM_ACTIVATEAPP, activated, 0);
   }
@@ -35,7 +36,7 @@ bool CanTakeActivation(const Window* window, HWND leaving) {
 }  // namespace
 
 void Activate(HWND target, bool clickActivate, bool raise) {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   const HWND previous = state.active;
   if (previous == target) return;
   if (target && raise) {
@@ -78,7 +79,7 @@ void PassActivationOn(HWND leaving, bool keepWhenAlone) {
     if (CanTakeActivation(owner, leaving)) next = owner->handle;
   }
   if (!next) {
-    for (HWND hwnd : GetProcess().windows.topLevel) {
+    for (HWND hwnd : User32().windows.topLevel) {
       const Window* candidate = FindWindowObject(hwnd);
       if (CanTakeActivation(candidate, leaving) && !(candidate->style & WS_MINIMIZE) &&
           !IsSelfOrDescendant(candidate, leaving) && candidate->owner != leaving) {
@@ -101,16 +102,16 @@ using namespace quenkar::layer;
 extern "C" {
 
 HWND WINAPI GetActiveWindow() {
-  return GetProcess().windows.active;
+  return User32().windows.active;
 }
 
 HWND WINAPI GetForegroundWindow() {
-  return GetProcess().windows.active;
+  return User32().windows.active;
 }
 
 HWND WINAPI SetActiveWindow(HWND hWnd) {
   TraceCall(hWnd, "SetActiveWindow", hWnd);
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   const HWND previous = state.active;
   if (!hWnd) {
     Activate(nullptr, false, false);
@@ -126,7 +127,7 @@ HWND WINAPI SetActiveWindow(HWND hWnd) {
 
 BOOL WINAPI SetForegroundWindow(HWND hWnd) {
   Window* window = FindWindowObject(hWnd);
-  if (!window || hWnd == GetProcess().windows.desktop) return FALSE;
+  if (!window || hWnd == User32().windows.desktop) return FALSE;
   Activate(TopLevelAncestor(window)->handle, false, true);
   return TRUE;
 }

@@ -1,5 +1,6 @@
 // SetCapture, ReleaseCapture and GetCapture; the window losing the capture gets
 // WM_CAPTURECHANGED with the window gaining it.
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 using namespace quenkar::layer;
@@ -7,7 +8,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HWND WINAPI SetCapture(HWND hWnd) {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   const Window* window = ValidWindow(hWnd);
   if (!window || hWnd == state.desktop || window->beingDestroyed) return nullptr;
   const HWND previous = state.capture;
@@ -19,7 +20,7 @@ HWND WINAPI SetCapture(HWND hWnd) {
 }
 
 BOOL WINAPI ReleaseCapture() {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   const HWND previous = state.capture;
   if (!previous) return TRUE;
   state.capture = nullptr;
@@ -28,6 +29,6 @@ BOOL WINAPI ReleaseCapture() {
 }
 
 HWND WINAPI GetCapture() {
-  return GetProcess().windows.capture;
+  return User32().windows.capture;
 }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
+#include "platform/user32/user32_state.h"
 #include "platform/win32/user32_input.h"
 
 using namespace quenkar::layer;
@@ -11,7 +13,7 @@ extern "C" {
 
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
   if (!lpPoint) return Fail(ERROR_NOACCESS, FALSE);
-  *lpPoint = GetProcess().queue.cursor;
+  *lpPoint = User32().queue.cursor;
   return TRUE;
 }
 
@@ -19,7 +21,7 @@ BOOL WINAPI SetCursorPos(int X, int Y) {
   const SIZE screen = GetDisplay().ScreenSize();
   const POINT point{std::clamp(X, 0, std::max<int>(screen.cx - 1, 0)),
                     std::clamp(Y, 0, std::max<int>(screen.cy - 1, 0))};
-  GetProcess().queue.cursor = point;
+  User32().queue.cursor = point;
   return TRUE;
 }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/activation.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 
 namespace quenkar::layer {
@@ -20,7 +21,7 @@ bool AcceptsFocus(const Window& window) {
 }  // namespace
 
 void RemoveFocusFrom(HWND root) {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   const HWND focus = state.focus;
   if (!focus || !IsSelfOrDescendant(FindWindowObject(focus), root)) return;
   state.focus = nullptr;
@@ -28,7 +29,7 @@ void RemoveFocusFrom(HWND root) {
 }
 
 HWND SetFocusInternal(HWND hwnd) {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   const HWND previous = state.focus;
   if (!hwnd) {
     if (previous) {
@@ -71,6 +72,6 @@ HWND WINAPI SetFocus(HWND hWnd) {
 }
 
 HWND WINAPI GetFocus() {
-  return GetProcess().windows.focus;
+  return User32().windows.focus;
 }
 }

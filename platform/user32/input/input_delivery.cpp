@@ -2,13 +2,14 @@
 #include "platform/core/clock.h"
 #include "platform/core/process.h"
 #include "platform/user32/input/key_codes.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::layer {
 
 namespace {
 
 void RecordAsyncKey(UINT virtualKey, bool down) {
-  auto& state = GetProcess().queue.asyncKeyState;
+  auto& state = User32().queue.asyncKeyState;
   for (const UINT vk : {virtualKey, GenericKey(virtualKey)}) {
     if (down)
       state[vk & 0xFF] |= 0x80;
@@ -29,7 +30,7 @@ void DeliverMouseEvent(InputEvent::Kind kind, POINT point, MouseButton button, i
   event.button = button;
   event.wheelDelta = wheelDelta;
   event.time = ClockNow();
-  GetProcess().queue.input.push_back(event);
+  User32().queue.input.push_back(event);
 }
 
 void DeliverKeyEvent(UINT virtualKey, bool down, const KeyHardware& hardware) {
@@ -40,13 +41,13 @@ void DeliverKeyEvent(UINT virtualKey, bool down, const KeyHardware& hardware) {
   event.virtualKey = virtualKey;
   event.hardware = hardware;
   event.time = ClockNow();
-  GetProcess().queue.input.push_back(event);
+  User32().queue.input.push_back(event);
 }
 
 void ForgetKeyPress(UINT virtualKey) {
   if (virtualKey == 0 || virtualKey > 0xFE) return;
   RecordAsyncKey(virtualKey, false);
-  auto& state = GetProcess().queue.keyState;
+  auto& state = User32().queue.keyState;
   for (const UINT vk : {virtualKey, GenericKey(virtualKey)}) state[vk & 0xFF] &= ~0x80;
 }
 

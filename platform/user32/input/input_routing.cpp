@@ -1,6 +1,7 @@
 #include "platform/user32/input/input_routing.h"
 
 #include "platform/user32/messages/message_filter.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::layer {
 
@@ -12,7 +13,7 @@ bool IsKeyEvent(const InputEvent& event) {
 
 // Consecutive moves with nothing between them count as the last one.
 InputEvent NextRawEvent() {
-  auto& input = GetProcess().queue.input;
+  auto& input = User32().queue.input;
   while (input.size() > 1 && input[0].kind == InputEvent::Kind::MouseMove &&
          input[1].kind == InputEvent::Kind::MouseMove)
     input.pop_front();
@@ -24,14 +25,14 @@ InputEvent NextRawEvent() {
 }  // namespace
 
 bool TakeInputMessage(MSG& msg, const MessageFilter& filter, bool remove) {
-  QueueState& queue = GetProcess().queue;
+  QueueState& queue = User32().queue;
   while (true) {
     if (TakeFirstMatching(queue.converted, msg, filter, remove)) return true;
     if (queue.input.empty()) return false;
     const InputEvent event = NextRawEvent();
     // Conversion sends messages; their handlers may touch the queue, so look up again after.
     const auto converted = IsKeyEvent(event) ? ConvertKeyEvent(event) : ConvertMouseEvent(event);
-    if (converted) GetProcess().queue.converted.push_back(*converted);
+    if (converted) User32().queue.converted.push_back(*converted);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/user32/input/input_routing.h"
 #include "platform/user32/input/key_codes.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_input.h"
 
@@ -16,7 +17,7 @@ constexpr BYTE kDown = 0x80;
 constexpr BYTE kToggled = 0x01;
 
 void UpdateKeyState(UINT vk, UINT generic, bool down, bool wasDown) {
-  auto& state = GetProcess().queue.keyState;
+  auto& state = User32().queue.keyState;
   const std::vector<UINT> keys =
       vk == generic ? std::vector<UINT>{vk} : std::vector<UINT>{vk, generic};
   for (const UINT key : keys) {
@@ -44,13 +45,13 @@ LPARAM KeyData(const InputEvent& event, bool down, bool wasDown, bool altContext
 // The character of this press, for TranslateMessage to find by the message's scan code.
 void RememberTypedCharacter(LPARAM keyData, const KeyHardware& hardware) {
   const std::size_t key = (static_cast<DWORD>(keyData) >> 16) & 0x1FF;
-  GetProcess().queue.typedCharacters[key] = hardware.knowsCharacter ? hardware.character : -1;
+  User32().queue.typedCharacters[key] = hardware.knowsCharacter ? hardware.character : -1;
 }
 
 }  // namespace
 
 std::optional<MSG> ConvertKeyEvent(const InputEvent& event) {
-  QueueState& queue = GetProcess().queue;
+  QueueState& queue = User32().queue;
   const UINT vk = event.virtualKey;
   const UINT generic = GenericKey(vk);
   const bool down = event.kind == InputEvent::Kind::KeyDown;
@@ -61,7 +62,7 @@ std::optional<MSG> ConvertKeyEvent(const InputEvent& event) {
   // A release counts as made with Alt when Alt was down before it (so Alt's own release does).
   const bool alt = down ? (queue.keyState[VK_MENU] & kDown) != 0 : altBefore;
 
-  const WindowState& windows = GetProcess().windows;
+  const WindowState& windows = User32().windows;
   HWND target = FindWindowObject(windows.focus) ? windows.focus : nullptr;
   bool system = (alt && !controlBefore) || generic == VK_F10;
   if (!target) {

@@ -1,5 +1,6 @@
 // GetKeyState (the keys as far as the retrieved input says) and GetAsyncKeyState (as injected).
 #include "platform/core/process.h"
+#include "platform/user32/user32_state.h"
 #include "platform/win32/user32_input.h"
 
 using namespace quenkar::layer;
@@ -22,11 +23,11 @@ extern "C" {
 
 SHORT WINAPI GetKeyState(int nVirtKey) {
   if (!ValidKey(nVirtKey)) return 0;
-  return StateWord(GetProcess().queue.keyState[static_cast<size_t>(nVirtKey)]);
+  return StateWord(User32().queue.keyState[static_cast<size_t>(nVirtKey)]);
 }
 
 SHORT WINAPI GetAsyncKeyState(int vKey) {
   if (!ValidKey(vKey)) return 0;
-  return StateWord(GetProcess().queue.asyncKeyState[static_cast<size_t>(vKey)] & 0x80);
+  return StateWord(User32().queue.asyncKeyState[static_cast<size_t>(vKey)] & 0x80);
 }
 }

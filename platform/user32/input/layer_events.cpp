@@ -1,7 +1,9 @@
 #include "platform/user32/input/layer_events.h"
 
 #include "platform/core/geometry.h"
+#include "platform/display/display.h"
 #include "platform/user32/input/input_delivery.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_input.h"
@@ -17,7 +19,7 @@ HWND ActivatableFor(HWND hwnd) {
   const Window* window = FindWindowObject(hwnd);
   if (!window) return nullptr;
   if (!(window->style & WS_DISABLED)) return hwnd;
-  for (HWND candidate : GetProcess().windows.topLevel) {
+  for (HWND candidate : User32().windows.topLevel) {
     const Window* owned = FindWindowObject(candidate);
     if (owned && owned->owner == hwnd && (owned->style & WS_VISIBLE) &&
         !(owned->style & WS_DISABLED)) {

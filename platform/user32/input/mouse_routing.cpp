@@ -6,6 +6,7 @@
 #include "platform/user32/input/input_routing.h"
 #include "platform/user32/input/key_codes.h"
 #include "platform/user32/input/mouse_activation.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_class.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_input.h"
@@ -80,8 +81,8 @@ HWND DeepestChildAt(HWND hwnd, POINT point, const std::vector<HWND>& skipped) {
 }
 
 HWND CandidateAt(POINT point, const std::vector<HWND>& skipped) {
-  const std::vector<HWND> topLevel(GetProcess().windows.topLevel.begin(),
-                                   GetProcess().windows.topLevel.end());
+  const std::vector<HWND> topLevel(User32().windows.topLevel.begin(),
+                                   User32().windows.topLevel.end());
   for (HWND hwnd : topLevel) {
     Window* window = FindWindowObject(hwnd);
     if (!window || !IsVisible(*window) || IsListed(skipped, hwnd)) continue;
@@ -109,7 +110,7 @@ Target HitTarget(POINT point) {
 }
 
 WPARAM KeyFlags() {
-  const auto& state = GetProcess().queue.keyState;
+  const auto& state = User32().queue.keyState;
   WPARAM flags = 0;
   const auto down = [&](UINT vk) { return (state[vk] & 0x80) != 0; };
   if (down(VK_LBUTTON)) flags |= MK_LBUTTON;
@@ -145,7 +146,7 @@ UINT NonClientMessage(const InputEvent& event) {
 
 // A second press of the same button on the same window and part, soon and close enough.
 bool IsDoubleClick(const InputEvent& event, HWND target, bool client) {
-  LastPress& last = GetProcess().queue.lastPress;
+  LastPress& last = User32().queue.lastPress;
   const UINT button = MessagesOf(event.button).clientDown;
   const bool twice =
       !last.wasDoubleClick && last.hwnd == target && last.button == button &&
@@ -183,7 +184,7 @@ std::optional<MSG> NonClientMessageFor(const InputEvent& event, HWND target, LRE
 }
 
 std::optional<MSG> WheelMessage(const InputEvent& event) {
-  const WindowState& windows = GetProcess().windows;
+  const WindowState& windows = User32().windows;
   HWND target = FindWindowObject(windows.focus) ? windows.focus : windows.active;
   if (!FindWindowObject(target)) return std::nullopt;
   return Message(event, target, WM_MOUSEWHEEL,
@@ -192,7 +193,7 @@ std::optional<MSG> WheelMessage(const InputEvent& event) {
 }
 
 void UpdateCursorAndButtons(const InputEvent& event) {
-  QueueState& queue = GetProcess().queue;
+  QueueState& queue = User32().queue;
   queue.cursor = event.point;
   const UINT vk = ButtonKey(event.button);
   if (event.kind == InputEvent::Kind::ButtonDown) queue.keyState[vk] |= 0x80;
@@ -203,7 +204,7 @@ void UpdateCursorAndButtons(const InputEvent& event) {
 
 std::optional<MSG> ConvertMouseEvent(const InputEvent& event) {
   // A move that goes nowhere is no movement.
-  const POINT before = GetProcess().queue.cursor;
+  const POINT before = User32().queue.cursor;
   if (event.kind == InputEvent::Kind::MouseMove && event.point.x == before.x &&
       event.point.y == before.y)
     return std::nullopt;
@@ -212,7 +213,7 @@ std::optional<MSG> ConvertMouseEvent(const InputEvent& event) {
   const bool press = event.kind == InputEvent::Kind::ButtonDown;
 
   // The capture window gets everything as client input, with nothing sent on the way.
-  const HWND capture = GetProcess().windows.capture;
+  const HWND capture = User32().windows.capture;
   if (FindWindowObject(capture))
     return ClientMessageFor(event, capture, press && IsDoubleClick(event, capture, true));
 
@@ -227,7 +228,7 @@ std::optional<MSG> ConvertMouseEvent(const InputEvent& event) {
     return std::nullopt;
   }
   bool eaten = false;
-  if (press && top->handle != GetProcess().windows.active)
+  if (press && top->handle != User32().windows.active)
     eaten = !ActivateOnClick(target.hwnd, top->handle, trigger);
   if (!FindWindowObject(target.hwnd)) return std::nullopt;
   SendMessageA(target.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(target.hwnd), trigger);

@@ -1,5 +1,6 @@
 #include "platform/user32/input/mouse_tracking.h"
 
+#include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/windows/window_lookup.h"

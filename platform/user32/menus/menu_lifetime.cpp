@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/call_trace.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
@@ -25,7 +26,7 @@ namespace {
 // Bars and system menus belong to top-level windows only; a window whose bar or system menu
 // dies behaves from then on as having none.
 void DetachFromWindows(const std::unordered_set<HMENU>& doomed) {
-  for (HWND hwnd : GetProcess().windows.topLevel) {
+  for (HWND hwnd : User32().windows.topLevel) {
     Window* window = FindWindowObject(hwnd);
     if (!window) continue;
     if (doomed.contains(window->menu)) window->menu = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/user32/menus/menu_lookup.h"
 #include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/menus/menu_script.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 using namespace quenkar::layer;
@@ -62,7 +63,7 @@ void CloseMenus(HWND hwnd, const std::vector<HMENU>& opened) {
 }
 
 std::optional<UINT> ScriptedLoop(HWND hWnd, HMENU hMenu, const MenuScriptEntry& entry) {
-  MenuState& state = GetProcess().menus;
+  MenuState& state = User32().menus;
   state.tracking = true;
   SendMessageA(hWnd, WM_ENTERMENULOOP, TRUE, 0);
   SendMessageA(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
@@ -82,7 +83,7 @@ BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, 
   TraceCall(hWnd, "TrackPopupMenuEx", hMenu, uFlags, x, y, hWnd, lptpm);
   Menu* menu = ValidMenu(hMenu);
   if (!menu || !ValidWindow(hWnd)) return FALSE;
-  MenuState& state = GetProcess().menus;
+  MenuState& state = User32().menus;
   if (state.tracking || state.loop) return Fail(ERROR_POPUP_ALREADY_ACTIVE, FALSE);
   if (menu->items.empty()) return FALSE;
 

@@ -3,6 +3,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/user32/messages/send_message.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_messages.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A WM_TIMER's lParam is only called when a timer of that window was set with it: a posted
 // WM_TIMER with an arbitrary lParam must not become a call to an arbitrary address.
 bool IsRegisteredTimerProcedure(HWND hwnd, LPARAM lParam) {
-  const auto& timers = GetProcess().queue.timers;
+  const auto& timers = User32().queue.timers;
   return std::any_of(timers.begin(), timers.end(), [&](const Timer& timer) {
     return timer.hwnd == hwnd && reinterpret_cast<LPARAM>(timer.procedure) == lParam;
   });

@@ -6,18 +6,19 @@
 #include "platform/user32/messages/message_filter.h"
 #include "platform/user32/messages/paint_messages.h"
 #include "platform/user32/messages/timers.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::layer {
 
 namespace {
 
 MSG Stamped(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const QueueState& queue = GetProcess().queue;
+  const QueueState& queue = User32().queue;
   return {hwnd, message, wParam, lParam, TickCount(), queue.cursor, 0};
 }
 
 bool TakeQuit(MSG& msg, bool remove) {
-  QueueState& queue = GetProcess().queue;
+  QueueState& queue = User32().queue;
   if (!queue.quitPending) return false;
   msg = Stamped(nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0);
   if (remove) queue.quitPending = false;
@@ -48,7 +49,7 @@ bool TakeTimer(MSG& msg, const MessageFilter& filter, bool remove) {
 
 bool Take(MSG& msg, const MessageFilter& filter, bool remove) {
   if (FilterTakesCategory(filter, QS_POSTMESSAGE | QS_ALLPOSTMESSAGE)) {
-    if (TakeFirstMatching(GetProcess().queue.posted, msg, filter, remove)) return true;
+    if (TakeFirstMatching(User32().queue.posted, msg, filter, remove)) return true;
     if (TakeQuit(msg, remove)) return true;
   }
   if (FilterTakesCategory(filter, QS_INPUT) && TakeInputMessage(msg, filter, remove)) return true;
@@ -61,14 +62,14 @@ bool Take(MSG& msg, const MessageFilter& filter, bool remove) {
 
 bool RetrieveMessage(MSG& msg, const MessageFilter& filter, bool remove) {
   if (!Take(msg, filter, remove)) return false;
-  QueueState& queue = GetProcess().queue;
+  QueueState& queue = User32().queue;
   queue.lastMessageTime = msg.time;
   queue.lastMessagePos = msg.pt;
   return true;
 }
 
 void PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  GetProcess().queue.posted.push_back(Stamped(hwnd, message, wParam, lParam));
+  User32().queue.posted.push_back(Stamped(hwnd, message, wParam, lParam));
 }
 
 }  // namespace quenkar::layer

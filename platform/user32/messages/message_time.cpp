@@ -1,5 +1,6 @@
 // GetMessageTime and GetMessagePos: when and where the last retrieved message happened.
 #include "platform/core/process.h"
+#include "platform/user32/user32_state.h"
 #include "platform/win32/user32_messages.h"
 
 using namespace quenkar::layer;
@@ -7,11 +8,11 @@ using namespace quenkar::layer;
 extern "C" {
 
 LONG WINAPI GetMessageTime() {
-  return static_cast<LONG>(GetProcess().queue.lastMessageTime);
+  return static_cast<LONG>(User32().queue.lastMessageTime);
 }
 
 DWORD WINAPI GetMessagePos() {
-  const POINT pt = GetProcess().queue.lastMessagePos;
+  const POINT pt = User32().queue.lastMessagePos;
   return static_cast<DWORD>(MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
 }
 }

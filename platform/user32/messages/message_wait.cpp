@@ -5,10 +5,12 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/messages/timers.h"
 #include "platform/user32/paint/present_damage.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::layer {
 
@@ -20,7 +22,7 @@ bool SomethingAvailable(const MessageFilter& filter) {
 }
 
 bool CallIdleHook() {
-  auto& hook = GetProcess().queue.idleHook;
+  auto& hook = User32().idleHook;
   if (!hook) return false;
   const auto idle = hook;  // the hook may replace itself
   idle();
@@ -28,7 +30,7 @@ bool CallIdleHook() {
 }
 
 bool WaitForTimer(std::uint64_t due) {
-  if (GetProcess().queue.clock.isVirtual) {
+  if (GetProcess().clock.isVirtual) {
     AdvanceVirtualClockTo(due);
     return true;
   }

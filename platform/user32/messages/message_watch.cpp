@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
 
 void AddMessageWatch(HWND watched, HWND watcher, MessageWatcher callback) {
-  auto& watches = GetProcess().windows.messageWatches;
+  auto& watches = User32().windows.messageWatches;
   const bool known = std::ranges::any_of(watches, [&](const MessageWatch& watch) {
     return watch.watched == watched && watch.watcher == watcher;
   });
@@ -16,7 +17,7 @@ void AddMessageWatch(HWND watched, HWND watcher, MessageWatcher callback) {
 }
 
 void RemoveMessageWatch(HWND watched, HWND watcher) {
-  std::erase_if(GetProcess().windows.messageWatches, [&](const MessageWatch& watch) {
+  std::erase_if(User32().windows.messageWatches, [&](const MessageWatch& watch) {
     return watch.watched == watched && watch.watcher == watcher;
   });
 }
@@ -27,7 +28,7 @@ void NotifyMessageWatches(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wPa
   if (!window || window->procedure != procedure) return;
   // A copy: watchers may add or remove watches while they react.
   std::vector<MessageWatch> watches;
-  for (const MessageWatch& watch : GetProcess().windows.messageWatches) {
+  for (const MessageWatch& watch : User32().windows.messageWatches) {
     if (watch.watched == hwnd) watches.push_back(watch);
   }
   for (const MessageWatch& watch : watches) {

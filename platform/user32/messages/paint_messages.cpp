@@ -1,6 +1,7 @@
 #include "platform/user32/messages/paint_messages.h"
 
 #include "platform/user32/messages/message_filter.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::layer {
 
@@ -23,7 +24,7 @@ Window* SearchSubtree(HWND hwnd, const MessageFilter& filter) {
 }  // namespace
 
 Window* FindWindowToPaint(const MessageFilter& filter) {
-  for (HWND hwnd : GetProcess().windows.topLevel)
+  for (HWND hwnd : User32().windows.topLevel)
     if (Window* found = SearchSubtree(hwnd, filter)) return found;
   return nullptr;
 }

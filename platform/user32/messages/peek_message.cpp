@@ -3,9 +3,11 @@
 // queue, so a loop that only polls still sees the user and shows its window; then the idle hook
 // gets one chance.
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/messages/retrieval_arguments.h"
 #include "platform/user32/paint/present_damage.h"
+#include "platform/user32/user32_state.h"
 
 using namespace quenkar::layer;
 
@@ -21,7 +23,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
   PresentDamage();
   GetDisplay().WaitForEvents(0);
   if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
-  const auto idle = GetProcess().queue.idleHook;  // the hook may replace itself
+  const auto idle = User32().idleHook;  // the hook may replace itself
   if (!idle) return FALSE;
   idle();
   return RetrieveMessage(*lpMsg, filter, remove) ? TRUE : FALSE;

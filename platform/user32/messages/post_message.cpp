@@ -1,6 +1,7 @@
 // PostMessageA and PostQuitMessage. The quit request is a flag, not a queue entry, so that
 // everything posted before or after it is retrieved first.
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
@@ -48,7 +49,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void WINAPI PostQuitMessage(int nExitCode) {
-  QueueState& queue = GetProcess().queue;
+  QueueState& queue = User32().queue;
   queue.quitPending = true;
   queue.quitCode = nExitCode;
 }

@@ -1,14 +1,11 @@
-// The thread's message queue: posted messages, input, timers, quit state, key state, the clock
-// and the message boxes that are open.
+// The thread's message queue: posted messages, input, timers, quit state and key state.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <vector>
 
-#include "platform/user32/dialogs/message_box_state.h"
 #include "platform/user32/input/input_event.h"
 #include "platform/win32/user32_messages.h"
 
@@ -20,11 +17,6 @@ struct Timer {
   UINT period = 0;
   std::uint64_t due = 0;  // clock milliseconds
   TIMERPROC procedure = nullptr;
-};
-
-struct ClockState {
-  bool isVirtual = false;  // tests run on a clock that moves only when told to
-  std::uint64_t virtualNow = 0;
 };
 
 // The previous button press, for telling double clicks apart.
@@ -54,9 +46,6 @@ struct QueueState {
   std::vector<Timer> timers;
   UINT_PTR lastThreadTimerId = 0;
 
-  ClockState clock;
-  std::function<void()> idleHook;
-
   DWORD lastMessageTime = 0;
   POINT lastMessagePos{};
 
@@ -67,8 +56,6 @@ struct QueueState {
   // TranslateMessage; -1 where it said nothing.
   std::array<short, 512> typedCharacters = MakeUnknownCharacters();
   LastPress lastPress;
-
-  MessageBoxState messageBoxes;
 };
 
 }  // namespace quenkar::layer

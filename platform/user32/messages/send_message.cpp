@@ -2,13 +2,14 @@
 #include "platform/user32/messages/send_message.h"
 
 #include "platform/user32/messages/message_watch.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_messages.h"
 
 namespace quenkar::layer {
 
 LRESULT CallProcedure(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!GetProcess().windows.messageWatches.empty()) {
+  if (!User32().windows.messageWatches.empty()) {
     NotifyMessageWatches(procedure, hwnd, message, wParam, lParam);
   }
   Journal& journal = GetProcess().journal;

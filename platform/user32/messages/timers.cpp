@@ -6,13 +6,14 @@
 
 #include "platform/core/clock.h"
 #include "platform/user32/messages/message_filter.h"
+#include "platform/user32/user32_state.h"
 
 namespace quenkar::layer {
 
 namespace {
 
 std::vector<Timer>& Timers() {
-  return GetProcess().queue.timers;
+  return User32().queue.timers;
 }
 
 void DropTimersOfDestroyedWindows() {
@@ -26,7 +27,7 @@ Timer* FindTimer(HWND hwnd, UINT_PTR id) {
 }
 
 UINT_PTR NewThreadTimerId() {
-  QueueState& queue = GetProcess().queue;
+  QueueState& queue = User32().queue;
   do {
     // Thread timer identifiers stay in 31 bits and skip 0.
     queue.lastThreadTimerId = queue.lastThreadTimerId % 0x7FFFFFFF + 1;

@@ -3,6 +3,7 @@
 #include "platform/core/process.h"
 #include "platform/user32/input/key_characters.h"
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/user32_state.h"
 
 using namespace quenkar::layer;
 
@@ -19,7 +20,7 @@ bool LayoutCharacterCounts(short typed, const Modifiers& modifiers) {
 // said nothing. Control characters come from the US rules on every layout.
 char TypedCharacter(const MSG& msg, const Modifiers& modifiers) {
   const std::size_t key = (static_cast<DWORD>(msg.lParam) >> 16) & 0x1FF;
-  const short typed = GetProcess().queue.typedCharacters[key];
+  const short typed = User32().queue.typedCharacters[key];
   if (LayoutCharacterCounts(typed, modifiers)) return static_cast<char>(typed);
   return CharacterForKey(static_cast<UINT>(msg.wParam), modifiers);
 }
@@ -33,7 +34,7 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
   switch (lpMsg->message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-      const Modifiers modifiers = ModifiersFromKeyState(GetProcess().queue.keyState);
+      const Modifiers modifiers = ModifiersFromKeyState(User32().queue.keyState);
       const char character = TypedCharacter(*lpMsg, modifiers);
       if (character) {
         const UINT message = lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;

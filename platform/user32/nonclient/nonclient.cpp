@@ -2,6 +2,7 @@
 // AdjustWindowRectEx applies the same layout backwards.
 #include "platform/user32/nonclient/nonclient.h"
 
+#include "platform/display/display.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_system.h"
 

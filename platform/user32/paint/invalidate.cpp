@@ -2,6 +2,7 @@
 #include "platform/core/call_trace.h"
 #include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 using namespace quenkar::layer;
@@ -9,7 +10,7 @@ using namespace quenkar::layer;
 namespace {
 
 void InvalidateEveryTopLevel(bool erase) {
-  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   for (HWND hwnd : snapshot) {
     if (Window* window = FindWindowObject(hwnd))
       InvalidateArea(*window, nullptr, erase, false, ChildScope::Default);
@@ -23,7 +24,7 @@ extern "C" {
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
   TraceCall(hWnd, "InvalidateRect", hWnd, lpRect ? lpRect->left : 0, lpRect ? lpRect->top : 0,
             lpRect ? lpRect->right : 0, lpRect ? lpRect->bottom : 0, bErase);
-  if (!hWnd || hWnd == GetProcess().windows.desktop) {
+  if (!hWnd || hWnd == User32().windows.desktop) {
     InvalidateEveryTopLevel(bErase != FALSE);
     return TRUE;
   }

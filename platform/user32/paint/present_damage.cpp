@@ -2,6 +2,8 @@
 
 #include "platform/core/process.h"
 
+#include "platform/display/display.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window.h"
 #include "platform/user32/windows/window_lookup.h"
 
@@ -31,7 +33,7 @@ void PresentRegion(HWND hwnd, const Surface& surface, const Region& damage) {
 
 void PresentDamage() {
   const std::vector<HWND> windows =
-      Snapshot(GetProcess().windows.topLevel);  // Present may call back
+      Snapshot(User32().windows.topLevel);  // Present may call back
   for (HWND hwnd : windows) {
     Window* window = FindWindowObject(hwnd);
     if (!window || window->damage.Empty()) continue;

@@ -3,6 +3,7 @@
 #include "platform/core/call_trace.h"
 #include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 
 using namespace quenkar::layer;
@@ -67,8 +68,8 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
   if (hrgnUpdate) return Fail(ERROR_INVALID_HANDLE, FALSE);
   const Region rectArea = lprcUpdate ? Region(*lprcUpdate) : Region();
   const Region* area = lprcUpdate ? &rectArea : nullptr;
-  if (!hWnd || hWnd == GetProcess().windows.desktop) {
-    const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  if (!hWnd || hWnd == User32().windows.desktop) {
+    const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
     for (HWND hwnd : snapshot) {
       if (Window* window = FindWindowObject(hwnd)) Redraw(*window, area, flags | RDW_ALLCHILDREN);
     }

@@ -5,6 +5,9 @@
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/colors.h"
 
+#include "platform/display/display.h"
+#include "platform/gdi32/objects/gdi_state.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_system.h"
@@ -42,7 +45,7 @@ bool Over(const Window& window, std::uint32_t pixel, std::uint32_t below, std::u
 }  // namespace
 
 Surface& ScreenSurface() {
-  Surface& screen = GetProcess().gdi.screen;
+  Surface& screen = Gdi().screen;
   const SIZE size = GetDisplay().ScreenSize();
   if (screen.width != size.cx || screen.height != size.cy) {
     const std::uint32_t desktop = RgbToPixel(GetSysColor(COLOR_DESKTOP));
@@ -56,7 +59,7 @@ bool ComposedScreenPixel(int x, int y, std::uint32_t& pixel) {
   if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return false;
   // Bottom to top, so that translucent windows blend with what lies below them.
   pixel = screen.Row(y)[x] & 0x00FFFFFF;
-  const auto& order = GetProcess().windows.topLevel;
+  const auto& order = User32().windows.topLevel;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const Window* window = FindWindowObject(*it);
     if (!window || !Shown(*window)) continue;
@@ -71,7 +74,7 @@ bool ComposedScreenPixel(int x, int y, std::uint32_t& pixel) {
 
 Surface ComposeScreen() {
   Surface composed = ScreenSurface();
-  const auto& order = GetProcess().windows.topLevel;
+  const auto& order = User32().windows.topLevel;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {  // bottom first
     const Window* window = FindWindowObject(*it);
     if (!window || !Shown(*window)) continue;

@@ -1,6 +1,7 @@
 // GetSystemMetrics, SystemParametersInfoA and GetDoubleClickTime: the classic look at 96 DPI,
 // with the screen and work area from the display.
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/win32/user32_system.h"
 
 using quenkar::layer::GetDisplay;

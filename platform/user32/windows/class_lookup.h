@@ -10,7 +10,4 @@ namespace quenkar::layer {
 // there is none. The layer is one module, so a null instance and the executable's match.
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance);
 
-// Registers the layer's predefined classes (the standard controls) once per process.
-void EnsurePredefinedClasses();
-
 }  // namespace quenkar::layer

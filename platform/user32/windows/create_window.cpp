@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "platform/core/call_trace.h"
+#include "platform/display/display.h"
 #include "platform/user32/nonclient/nonclient.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/class_lookup.h"
 #include "platform/user32/windows/parent_notify.h"
 #include "platform/user32/windows/style_rules.h"
@@ -29,7 +31,7 @@ Placement ResolveDefaults(Placement p, DWORD style) {
   const bool overlapped = !(style & (WS_CHILD | WS_POPUP));
   if (p.x == CW_USEDEFAULT) {
     if (overlapped) {
-      WindowState& state = GetProcess().windows;
+      WindowState& state = User32().windows;
       const RECT work = GetDisplay().WorkArea();
       const int step = state.cascadeStep++ % 8 + 1;
       p.x = work.left + step * GetSystemMetrics(SM_CXSIZE);
@@ -91,7 +93,7 @@ void LinkIntoTree(Window& window) {
     parent->children.push_back(window.handle);
     return;
   }
-  WindowList& list = GetProcess().windows.topLevel;
+  WindowList& list = User32().windows.topLevel;
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(
                                  TopPlace(list, (window.exStyle & WS_EX_TOPMOST) != 0)),
               window.handle);

@@ -1,11 +1,13 @@
 #include "platform/user32/windows/desktop_window.h"
 
+#include "platform/display/display.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
 
 HWND DesktopWindow() {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   if (state.desktop) return state.desktop;
 
   auto windowClass = std::make_unique<WindowClass>();

@@ -7,6 +7,7 @@
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
 #include "platform/user32/menus/menu_lifetime.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/parent_notify.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
@@ -30,7 +31,7 @@ void Hide(HWND hwnd) {
 void DestroyOwnedWindows(HWND owner) {
   const Window* ownerWindow = FindWindowObject(owner);
   if (!ownerWindow || ownerWindow->ownedWindows == 0) return;
-  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   for (HWND hwnd : snapshot) {
     const Window* window = FindWindowObject(hwnd);
     if (window && window->owner == owner && !window->beingDestroyed) DestroyWindowInternal(hwnd);
@@ -38,7 +39,7 @@ void DestroyOwnedWindows(HWND owner) {
 }
 
 void ReleaseCaptureAndFocus(HWND hwnd) {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   if (state.capture && IsSelfOrDescendant(FindWindowObject(state.capture), hwnd)) {
     const HWND capture = state.capture;
     state.capture = nullptr;
@@ -61,9 +62,9 @@ void ForgetQueuedWork(const std::vector<HWND>& windows) {
   const auto among = [&](HWND hwnd) {
     return hwnd && std::find(windows.begin(), windows.end(), hwnd) != windows.end();
   };
-  std::erase_if(GetProcess().queue.timers, [&](const Timer& timer) { return among(timer.hwnd); });
-  std::erase_if(GetProcess().queue.posted, [&](const MSG& msg) { return among(msg.hwnd); });
-  std::erase_if(GetProcess().queue.converted, [&](const MSG& msg) { return among(msg.hwnd); });
+  std::erase_if(User32().queue.timers, [&](const Timer& timer) { return among(timer.hwnd); });
+  std::erase_if(User32().queue.posted, [&](const MSG& msg) { return among(msg.hwnd); });
+  std::erase_if(User32().queue.converted, [&](const MSG& msg) { return among(msg.hwnd); });
 }
 
 // `fromParent`: the window leaves its sibling list; descendants of the destroyed window need
@@ -72,12 +73,12 @@ void Unlink(Window& window, bool fromParent) {
   if (fromParent) WithSiblings(window, [&](auto& list) { RemoveFromList(list, window.handle); });
   if (Window* owner = FindWindowObject(window.owner)) --owner->ownedWindows;
   if (window.ownedWindows > 0) {
-    for (HWND hwnd : GetProcess().windows.topLevel) {
+    for (HWND hwnd : User32().windows.topLevel) {
       if (Window* owned = FindWindowObject(hwnd); owned && owned->owner == window.handle)
         owned->owner = nullptr;
     }
   }
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   if (state.focus == window.handle) state.focus = nullptr;
   if (state.active == window.handle) state.active = nullptr;
   if (state.capture == window.handle) state.capture = nullptr;
@@ -97,7 +98,7 @@ void Free(HWND hwnd, bool fromParent) {
 BOOL DestroyWindowInternal(HWND hwnd) {
   Window* window = ValidThreadWindow(hwnd);
   if (!window) return FALSE;
-  if (hwnd == GetProcess().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
+  if (hwnd == User32().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
   if (window->beingDestroyed) return FALSE;
   for (HWND member : SubtreePreOrder(hwnd)) FindWindowObject(member)->beingDestroyed = true;
 

@@ -3,6 +3,7 @@
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_lookup.h"
 
@@ -10,7 +11,7 @@ namespace quenkar::layer {
 
 BOOL EnableWindowInternal(HWND hwnd, BOOL enable) {
   Window* window = ValidWindow(hwnd);
-  if (!window || hwnd == GetProcess().windows.desktop) return FALSE;
+  if (!window || hwnd == User32().windows.desktop) return FALSE;
   const bool wasDisabled = window->style & WS_DISABLED;
   if (enable && wasDisabled) {
     window->style &= ~static_cast<DWORD>(WS_DISABLED);

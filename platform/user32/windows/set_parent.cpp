@@ -5,6 +5,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/user32/paint/update_region.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/desktop_window.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
@@ -43,7 +44,7 @@ HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
   TraceCall(hWndChild, "SetParent", hWndChild, hWndNewParent);
   Window* window = ValidWindow(hWndChild);
   if (!window) return nullptr;
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   if (hWndChild == state.desktop || window->beingDestroyed)
     return Fail(ERROR_INVALID_PARAMETER, HWND{});
   const HWND newParent = WithoutDesktop(hWndNewParent);

@@ -6,6 +6,7 @@
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
 #include "platform/user32/paint/update_region.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
 #include "platform/user32/windows/window_tree.h"
@@ -84,7 +85,7 @@ void InvalidateAfterChange(Window& window, const RECT& oldWindow, const RECT& ol
 
 // A hidden window gives up activation and the focus.
 void AfterHide(HWND hwnd) {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   if (state.active == hwnd) PassActivationOn(hwnd, false);
   Window* window = FindWindowObject(hwnd);
   if (!window || !IsSelfOrDescendant(FindWindowObject(state.focus), hwnd)) return;
@@ -101,7 +102,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
                     bool stateChanged) {
   Window* window = ValidWindow(hwnd);
   if (!window) return FALSE;
-  if (hwnd == GetProcess().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
+  if (hwnd == User32().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
   if (!(flags & SWP_NOZORDER) && !IsValidInsertAfter(*window, insertAfter))
     return Fail(ERROR_INVALID_PARAMETER, FALSE);
 
@@ -144,7 +145,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
 
   if (!(pos.flags & SWP_NOACTIVATE)) {
     if (IsTopLevel(*window) && (window->style & WS_VISIBLE)) {
-      if (GetProcess().windows.active != hwnd) Activate(hwnd, false, false);
+      if (User32().windows.active != hwnd) Activate(hwnd, false, false);
     } else if (!IsTopLevel(*window)) {
       SendMessageA(hwnd, WM_CHILDACTIVATE, 0, 0);
     }
@@ -208,7 +209,7 @@ BOOL WINAPI BringWindowToTop(HWND hWnd) {
   window = FindWindowObject(hWnd);
   if (window && !IsTopLevel(*window)) {
     Window* top = TopLevelAncestor(window);
-    if (top && GetProcess().windows.active != top->handle) Activate(top->handle, false, true);
+    if (top && User32().windows.active != top->handle) Activate(top->handle, false, true);
   }
   return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "platform/user32/input/focus.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/paint/update_region.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/set_window_pos.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_tree.h"
@@ -67,7 +68,7 @@ BOOL Show(HWND hwnd, Activation activation) {
 
 // Hides or shows again the visible owned windows of `owner` around a minimise and restore.
 void NotifyOwnedWindows(HWND owner, bool opening) {
-  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   for (HWND hwnd : snapshot) {
     const Window* window = FindWindowObject(hwnd);
     if (!window || window->owner != owner) continue;
@@ -108,7 +109,7 @@ void ChangeState(HWND hwnd, DWORD state, const RECT& rect, Activation activation
 
 // A window that stayed active while minimised takes the focus back when it opens again.
 void RegainFocus(HWND hwnd) {
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   const Window* window = FindWindowObject(hwnd);
   if (window && IsTopLevel(*window) && state.active == hwnd &&
       !IsSelfOrDescendant(FindWindowObject(state.focus), hwnd))
@@ -128,9 +129,9 @@ BOOL Minimize(HWND hwnd, Activation activation) {
   window = FindWindowObject(hwnd);
   if (!window) return wasVisible;
   if (IsTopLevel(*window)) {
-    if (activation == Activation::Activate && GetProcess().windows.active == hwnd) {
+    if (activation == Activation::Activate && User32().windows.active == hwnd) {
       PassActivationOn(hwnd, true);
-    } else if (activation == Activation::Keep && GetProcess().windows.active != hwnd) {
+    } else if (activation == Activation::Keep && User32().windows.active != hwnd) {
       Activate(hwnd, false, true);
     }
     RemoveFocusFrom(hwnd);
@@ -186,7 +187,7 @@ BOOL Restore(HWND hwnd, Activation activation) {
 BOOL ShowWindowInternal(HWND hwnd, int command) {
   Window* window = ValidWindow(hwnd);
   if (!window) return FALSE;
-  if (hwnd == GetProcess().windows.desktop) return FALSE;
+  if (hwnd == User32().windows.desktop) return FALSE;
   const bool wasVisible = window->style & WS_VISIBLE;
   switch (command) {
     case SW_HIDE:

@@ -5,6 +5,8 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/core/extra_bytes.h"
+#include "platform/user32/controls/predefined_classes.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/class_lookup.h"
 #include "platform/user32/windows/window_lookup.h"
 
@@ -27,7 +29,7 @@ bool SameModule(HINSTANCE a, HINSTANCE b) {
 
 WindowClass* FindRegistered(LPCSTR name, HINSTANCE instance, bool alsoGlobal) {
   WindowClass* global = nullptr;
-  for (auto& windowClass : GetProcess().windows.classes) {
+  for (auto& windowClass : User32().windows.classes) {
     if (!NameMatches(*windowClass, name)) continue;
     if (SameModule(windowClass->instance, instance)) return windowClass.get();
     if (alsoGlobal && (windowClass->style & CS_GLOBALCLASS) && !global) global = windowClass.get();
@@ -175,7 +177,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) {
   if (IS_INTRESOURCE(lpwcx->lpszClassName) || !*lpwcx->lpszClassName)
     return Fail(ERROR_INVALID_PARAMETER, ATOM{0});
   TraceCall(nullptr, "RegisterClassExA", lpwcx->lpszClassName);
-  WindowState& state = GetProcess().windows;
+  WindowState& state = User32().windows;
   if (state.nextAtom == 0) return Fail(ERROR_NOT_ENOUGH_MEMORY, ATOM{0});
   for (const auto& existing : state.classes) {
     if (NameMatches(*existing, lpwcx->lpszClassName) &&
@@ -201,7 +203,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) {
 
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
   if (!lpClassName) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  auto& classes = GetProcess().windows.classes;
+  auto& classes = User32().windows.classes;
   const auto found = std::find_if(classes.begin(), classes.end(), [&](const auto& c) {
     return NameMatches(*c, lpClassName) && SameModule(c->instance, hInstance);
   });

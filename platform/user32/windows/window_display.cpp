@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/user32/images/icon_object.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/windows/window_tree.h"

@@ -1,5 +1,7 @@
 // GetWindowRect, GetClientRect, ClientToScreen, ScreenToClient and MapWindowPoints from the
 // stored rectangles; they work alike for hidden and minimised windows.
+#include "platform/display/display.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 
 using namespace quenkar::layer;
@@ -8,7 +10,7 @@ namespace {
 
 // Screen position of the client origin of `hwnd`; the desktop and null are the screen.
 bool ClientOrigin(HWND hwnd, POINT& origin) {
-  if (!hwnd || hwnd == GetProcess().windows.desktop) {
+  if (!hwnd || hwnd == User32().windows.desktop) {
     origin = {0, 0};
     return true;
   }
@@ -26,7 +28,7 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (!lpRect) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  if (hWnd == GetProcess().windows.desktop) {
+  if (hWnd == User32().windows.desktop) {
     const SIZE screen = GetDisplay().ScreenSize();
     *lpRect = {0, 0, screen.cx, screen.cy};
     return TRUE;
@@ -40,7 +42,7 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (!lpRect) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  if (hWnd == GetProcess().windows.desktop) return GetWindowRect(hWnd, lpRect);
+  if (hWnd == User32().windows.desktop) return GetWindowRect(hWnd, lpRect);
   *lpRect = {0, 0, Width(window->clientRect), Height(window->clientRect)};
   return TRUE;
 }

@@ -1,5 +1,6 @@
 // IsWindow, IsWindowVisible, IsWindowEnabled, IsIconic, IsZoomed, GetWindowThreadProcessId
 // and EnumThreadWindows.
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/kernel32.h"
 
@@ -42,7 +43,7 @@ DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
 BOOL WINAPI EnumThreadWindows(DWORD dwThreadId, WNDENUMPROC lpfn, LPARAM lParam) {
   if (!lpfn) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   std::vector<HWND> snapshot;
-  for (HWND hwnd : GetProcess().windows.topLevel) {
+  for (HWND hwnd : User32().windows.topLevel) {
     const Window* window = FindWindowObject(hwnd);
     if (window && window->threadId == dwThreadId) snapshot.push_back(hwnd);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/desktop_window.h"
 
 namespace quenkar::layer {
@@ -69,7 +70,7 @@ bool IsVisibleOnScreen(const Window& window) {
 }
 
 HWND WithoutDesktop(HWND hwnd) {
-  return hwnd && hwnd == GetProcess().windows.desktop ? nullptr : hwnd;
+  return hwnd && hwnd == User32().windows.desktop ? nullptr : hwnd;
 }
 
 }  // namespace quenkar::layer
@@ -107,7 +108,7 @@ HWND WINAPI GetParent(HWND hWnd) {
 HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
   Window* window = ValidWindow(hwnd);
   if (!window) return nullptr;
-  if (hwnd == GetProcess().windows.desktop) return nullptr;
+  if (hwnd == User32().windows.desktop) return nullptr;
   switch (gaFlags) {
     case GA_PARENT:
       return window->parent ? window->parent : DesktopWindow();
@@ -126,8 +127,8 @@ HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
 HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
   const Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
-  if (hWnd == GetProcess().windows.desktop) {
-    const auto& top = GetProcess().windows.topLevel;
+  if (hWnd == User32().windows.desktop) {
+    const auto& top = User32().windows.topLevel;
     return uCmd == GW_CHILD && !top.empty() ? top.front() : nullptr;
   }
   const auto neighbour = [&](const auto& siblings) -> HWND {
@@ -178,7 +179,7 @@ BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lPa
 
 BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
   if (!lpEnumFunc) return Fail(ERROR_INVALID_PARAMETER, FALSE);
-  const std::vector<HWND> snapshot = Snapshot(GetProcess().windows.topLevel);
+  const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   return Enumerate(snapshot, lpEnumFunc, lParam) ? TRUE : FALSE;
 }
 

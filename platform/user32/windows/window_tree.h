@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
@@ -16,7 +17,7 @@ inline bool IsTopLevel(const Window& window) {
 template <class F>
 decltype(auto) WithSiblings(const Window& window, F&& f) {
   if (Window* parent = FindWindowObject(window.parent)) return f(parent->children);
-  return f(GetProcess().windows.topLevel);
+  return f(User32().windows.topLevel);
 }
 
 // The top-level window that `window` lies in (itself when top-level).

@@ -3,6 +3,7 @@
 // and the window's extra bytes, bounds-checked for both word sizes.
 #include "platform/core/call_trace.h"
 #include "platform/core/extra_bytes.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/style_rules.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
@@ -134,7 +135,7 @@ LONG_PTR WriteWindowWord(HWND hwnd, int index, LONG_PTR value) {
 
 Window* WritableWindow(HWND hwnd) {
   Window* window = ValidWindow(hwnd);
-  if (window && hwnd == GetProcess().windows.desktop) return Fail(ERROR_ACCESS_DENIED, nullptr);
+  if (window && hwnd == User32().windows.desktop) return Fail(ERROR_ACCESS_DENIED, nullptr);
   return window;
 }
 

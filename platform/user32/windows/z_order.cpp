@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_display.h"
 #include "platform/user32/windows/window_tree.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void LiftOwnedWindows(const Window& owner) {
   if (!IsTopLevel(owner) || owner.ownedWindows == 0) return;
-  WindowList& list = GetProcess().windows.topLevel;
+  WindowList& list = User32().windows.topLevel;
   std::vector<HWND> owned;
   for (HWND hwnd : list) {
     const Window* window = FindWindowObject(hwnd);
@@ -27,7 +28,7 @@ void LiftOwnedWindows(const Window& owner) {
 
 // The display only raises: restack `hwnd` and every window above it, bottom to top.
 void RestackDisplayFrom(HWND hwnd) {
-  const WindowList& list = GetProcess().windows.topLevel;
+  const WindowList& list = User32().windows.topLevel;
   for (std::ptrdiff_t i = PlaceOf(list, hwnd); i >= 0; --i) {
     if (const Window* window = FindWindowObject(list[i])) RaiseOnDisplay(*window);
   }

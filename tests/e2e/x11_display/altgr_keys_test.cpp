@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/user32/input/layer_events.h"
 #include "platform/win32.h"

@@ -11,6 +11,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/x11/x11_display.h"
 #include "platform/user32/input/layer_events.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/testing.h"
 #include "tests/platform/user32/images/images_fixture.h"
 

@@ -1,7 +1,9 @@
 // Window DCs: origin, clipping to the client area and around children and siblings, hidden
 // windows, damage, and the GetDC/ReleaseDC pairing.
-#include "platform/user32/paint/window_dc.h"
+#include "platform/display/display.h"
 #include "platform/user32/paint/present_damage.h"
+#include "platform/user32/paint/window_dc.h"
+#include "platform/user32/user32_state.h"
 #include "tests/support/gdi_fixture.h"
 
 namespace quenkar::testing {
@@ -179,7 +181,7 @@ TEST(WindowDC, DrawingDamagesTheTopLevelWindowUntilPresented) {
 TEST(WindowDC, DestroyedWindowsDCDrawsNothingAndCanStillBeReleased) {
   HWND top = TopWindow();
   HDC dc = GetDC(top);
-  layer::GetProcess().windows.topLevel.clear();
+  layer::User32().windows.topLevel.clear();
   layer::GetProcess().handles.Remove(layer::HandleValue(top));
   RECT r{0, 0, 2, 2};
   EXPECT_EQ(FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);

@@ -1,5 +1,6 @@
 // DestroyWindow and WM_CLOSE: hide first, owned windows first, WM_DESTROY top-down,
 // WM_NCDESTROY bottom-up, focus/activation/capture move on, handles dead for ever.
+#include "platform/user32/user32_state.h"
 #include "tests/support/windows_test_support.h"
 
 namespace quenkar::test_support {
@@ -151,10 +152,10 @@ TEST_F(DestroyTest, PostedMessagesAndTimersOfDestroyedWindowsAreDropped) {
   SetTimer(child, 1, 100, nullptr);
   SetTimer(other, 1, 100, nullptr);
   DestroyWindow(hwnd);
-  ASSERT_EQ(layer::GetProcess().queue.posted.size(), 1u);
-  EXPECT_EQ(layer::GetProcess().queue.posted.front().message, static_cast<UINT>(WM_USER + 2));
-  ASSERT_EQ(layer::GetProcess().queue.timers.size(), 1u);
-  EXPECT_EQ(layer::GetProcess().queue.timers.front().hwnd, other);
+  ASSERT_EQ(layer::User32().queue.posted.size(), 1u);
+  EXPECT_EQ(layer::User32().queue.posted.front().message, static_cast<UINT>(WM_USER + 2));
+  ASSERT_EQ(layer::User32().queue.timers.size(), 1u);
+  EXPECT_EQ(layer::User32().queue.timers.front().hwnd, other);
 }
 
 TEST_F(DestroyTest, HandleTableReturnsToItsSize) {
@@ -168,7 +169,7 @@ TEST_F(DestroyTest, HandleTableReturnsToItsSize) {
   CreateTestWindow(WS_POPUP, top);
   DestroyWindow(top);
   EXPECT_EQ(layer::GetProcess().handles.LiveCount(), before);
-  EXPECT_TRUE(layer::GetProcess().windows.topLevel.empty());
+  EXPECT_TRUE(layer::User32().windows.topLevel.empty());
 }
 
 }  // namespace
