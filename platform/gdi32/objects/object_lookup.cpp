@@ -3,6 +3,7 @@
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/brush_object.h"
 #include "platform/gdi32/objects/font_object.h"
+#include "platform/gdi32/objects/gdi_state.h"
 #include "platform/gdi32/objects/palette_object.h"
 #include "platform/gdi32/objects/pen_object.h"
 
@@ -40,7 +41,7 @@ bool GdiHandleAvailable() {
        {HandleKind::DeviceContext, HandleKind::Pen, HandleKind::Brush, HandleKind::Font,
         HandleKind::Bitmap, HandleKind::Region, HandleKind::Palette})
     held += handles.LiveCount(kind);
-  return held - GetProcess().gdi.stockHandles < kGdiHandleQuota ||
+  return held - Gdi().stockHandles < kGdiHandleQuota ||
          Fail(ERROR_NO_SYSTEM_RESOURCES, false);
 }
 

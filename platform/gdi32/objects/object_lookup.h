@@ -5,6 +5,7 @@
 
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/gdi_object.h"
+#include "platform/gdi32/objects/gdi_state.h"
 #include "platform/win32/gdi32.h"
 
 namespace quenkar::layer {
@@ -39,7 +40,7 @@ HGDIOBJ AddGdiObject(std::unique_ptr<T> object) {
   if (!stock && !GdiHandleAvailable()) return nullptr;
   const std::uint32_t value = GetProcess().handles.Add(std::move(object));
   if (!value) return Fail(ERROR_NO_SYSTEM_RESOURCES, HGDIOBJ{});
-  if (stock) ++GetProcess().gdi.stockHandles;
+  if (stock) ++Gdi().stockHandles;
   return MakeHandle<HGDIOBJ>(value);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/process.h"
 #include "platform/user32/nonclient/nonclient.h"
+#include "platform/user32/user32_state.h"
 #include "platform/win32/gdi32.h"
 #include "platform/win32/gdi32_text.h"
 #include "platform/win32/user32_paint.h"
@@ -134,7 +135,7 @@ HFONT MenuFont() {
 
 // Made once for the thread's menus and kept with their state.
 HFONT DefaultEntryFont() {
-  HFONT& bold = GetProcess().menus.defaultEntryFont;
+  HFONT& bold = User32().menus.defaultEntryFont;
   if (!bold) {
     LOGFONTA face{};
     GetObjectA(MenuFont(), sizeof face, &face);

@@ -4,12 +4,14 @@
 
 #include "platform/core/geometry.h"
 #include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/user32/menus/menu_loop_steps.h"
 #include "platform/user32/menus/menu_window.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/user32/windows/window_tree.h"
@@ -117,7 +119,7 @@ void Track(MenuLoop& loop) {
   while (!loop.ended) {
     if (!FindWindowObject(loop.owner)) break;
     if (GetCapture() != loop.owner) SetCapture(loop.owner);
-    const auto& input = GetProcess().queue.input;
+    const auto& input = User32().queue.input;
     if (!input.empty() && input.front().kind == InputEvent::Kind::ButtonDown &&
         IsOutsideMenus(loop, input.front().point)) {
       break;
@@ -158,7 +160,7 @@ void Close(MenuLoop& loop) {
 // Runs the loop around `open`, which shows what the loop starts with.
 template <class Open>
 std::optional<MenuChoice> Run(MenuLoop& loop, HMENU initial, const Open& open) {
-  MenuState& state = GetProcess().menus;
+  MenuState& state = User32().menus;
   if (state.loop) return std::nullopt;
   state.loop = &loop;
   SystemMenuStates systemStates;
@@ -175,7 +177,7 @@ std::optional<MenuChoice> Run(MenuLoop& loop, HMENU initial, const Open& open) {
   if (FindWindowObject(loop.owner)) Close(loop);
   if (GetCapture() == loop.owner) ReleaseCapture();
   systemStates.Restore();
-  GetProcess().windows.menuKeyAlone = false;
+  User32().windows.menuKeyAlone = false;
   state.loop = nullptr;
   return loop.choice;
 }
@@ -411,7 +413,7 @@ bool MenuItemRect(HWND owner, HMENU menu, UINT item, RECT& rect) {
 }
 
 MenuLoop* RunningMenuLoop() {
-  return GetProcess().menus.loop;
+  return User32().menus.loop;
 }
 
 }  // namespace quenkar::layer

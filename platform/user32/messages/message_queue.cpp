@@ -43,7 +43,7 @@ bool TakeTimer(MSG& msg, const MessageFilter& filter, bool remove) {
   if (!timer) return false;
   msg = Stamped(timer->hwnd, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->procedure));
   timer->due = ClockNow() + timer->period;
-  if (!remove) GetProcess().queue.posted.push_back(msg);
+  if (!remove) User32().queue.posted.push_back(msg);
   return true;
 }
 
