@@ -43,6 +43,9 @@ class Display {
   // Waits until input arrives or `timeoutMs` passes (-1: no limit); delivers input to the layer.
   // Returns false when the display is gone.
   virtual bool WaitForEvents(int timeoutMs) = 0;
+  // Whether input can ever arrive from outside. The headless screen has none but what tests
+  // inject, so waiting for it would never end.
+  virtual bool ReceivesInput() const = 0;
 
   virtual SIZE ScreenSize() const = 0;
   virtual RECT WorkArea() const = 0;

@@ -1,12 +1,24 @@
-// What the X11 display reports to the layer above it. The layer's implementation feeds the
-// layer's input queue and window calls; a test can record instead.
+// What a display reports to the layer above it: input, focus and the window manager's requests.
+// USER32 translates them into its input queue and window calls; a test can record instead.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/surface.h"
-#include "platform/user32/input/input_event.h"
 #include "platform/win32/base.h"
 
-namespace quenkar::layer::x11 {
+namespace quenkar::layer {
+
+enum class MouseButton { Left, Right, Middle, X1, X2 };
+
+// What a real keyboard says of a key beyond its virtual key. Injected keys leave it empty; the
+// layer then takes the scan code and character of the US layout.
+struct KeyHardware {
+  BYTE scanCode = 0;  // 0: unknown
+  bool extended = false;
+  bool knowsCharacter = false;
+  unsigned char character = 0;  // Windows-1252, 0 for none, in the keyboard's state at the press
+};
 
 struct KeyInput {
   BYTE virtualKey = 0;
@@ -47,4 +59,11 @@ class DisplayEvents {
   virtual HWND CaptureWindow() = 0;
 };
 
-}  // namespace quenkar::layer::x11
+// Where the events of a display opened by the layer go: USER32 names its translation as it
+// attaches and takes it back as it detaches; meanwhile events are dropped.
+void SetLayerEvents(DisplayEvents* events);
+
+// Events handed on to what SetLayerEvents names, for a display the layer opens.
+std::unique_ptr<DisplayEvents> ForwardToLayerEvents();
+
+}  // namespace quenkar::layer

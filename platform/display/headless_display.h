@@ -15,6 +15,7 @@ class HeadlessDisplay final : public Display {
   void Raise(HWND) override {}
   void Present(HWND, const Surface&, const RECT&) override {}
   bool WaitForEvents(int timeoutMs) override;
+  bool ReceivesInput() const override { return false; }
 
   SIZE ScreenSize() const override { return screen_; }
   RECT WorkArea() const override { return workArea_; }

@@ -4,6 +4,14 @@
 
 namespace quenkar::layer {
 
+User32State::User32State() {
+  SetLayerEvents(&displayEvents);
+}
+
+User32State::~User32State() {
+  SetLayerEvents(nullptr);
+}
+
 User32State& User32() {
   return DllState<User32State>();
 }

@@ -1,11 +1,12 @@
-// USER32's state: the window tree and classes, the thread's queue, menus, images and the
-// message boxes open now.
+// USER32's state: the window tree and classes, the thread's queue, menus, images, the message
+// boxes open now and the translation of the display's events.
 #pragma once
 
 #include <functional>
 
 #include "platform/user32/dialogs/message_box_state.h"
 #include "platform/user32/images/image_state.h"
+#include "platform/user32/input/layer_events.h"
 #include "platform/user32/menus/menu_state.h"
 #include "platform/user32/messages/queue_state.h"
 #include "platform/user32/windows/window_state.h"
@@ -13,6 +14,12 @@
 namespace quenkar::layer {
 
 struct User32State {
+  // Attaching puts `displayEvents` where the display reports to; detaching takes it back.
+  User32State();
+  ~User32State();
+  User32State(const User32State&) = delete;
+  User32State& operator=(const User32State&) = delete;
+
   WindowState windows;
   QueueState queue;
   MenuState menus;
@@ -20,6 +27,7 @@ struct User32State {
   MessageBoxState messageBoxes;
   // Called when a retrieval finds nothing to do: tests act there as a user would.
   std::function<void()> idleHook;
+  LayerEvents displayEvents;
 };
 
 User32State& User32();

@@ -35,6 +35,7 @@ class X11Display final : public Display {
   void Activate(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& damage) override;
   bool WaitForEvents(int timeoutMs) override;
+  bool ReceivesInput() const override { return true; }
 
   SIZE ScreenSize() const override;
   RECT WorkArea() const override { return workArea_; }

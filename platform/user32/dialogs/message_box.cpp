@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/display/display.h"
-#include "platform/display/headless_display.h"
 #include "platform/user32/dialogs/dialog_keyboard.h"
 #include "platform/user32/dialogs/message_box_buttons.h"
 #include "platform/user32/dialogs/message_box_layout.h"
@@ -141,7 +140,7 @@ void RunModalLoop(HWND box) {
     Boxes().script.pop_front();
     DeliverScriptedAnswer(box, scripted);
   }
-  const bool headless = dynamic_cast<HeadlessDisplay*>(&GetDisplay()) != nullptr;
+  const bool headless = !GetDisplay().ReceivesInput();
   while (!Answered(box)) {
     MSG msg;
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -95,6 +95,21 @@ void PassActivationOn(HWND leaving, bool keepWhenAlone) {
   Activate(next, false, next != nullptr);
 }
 
+// A disabled window keeps the activation with the enabled window it owns (its modal dialog).
+HWND ActivatableFor(HWND hwnd) {
+  const Window* window = FindWindowObject(hwnd);
+  if (!window) return nullptr;
+  if (!(window->style & WS_DISABLED)) return hwnd;
+  for (HWND candidate : User32().windows.topLevel) {
+    const Window* owned = FindWindowObject(candidate);
+    if (owned && owned->owner == hwnd && (owned->style & WS_VISIBLE) &&
+        !(owned->style & WS_DISABLED)) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace quenkar::layer
 
 using namespace quenkar::layer;

@@ -14,4 +14,8 @@ void Activate(HWND target, bool clickActivate, bool raise);
 // activation ends, unless `keepWhenAlone` (a minimised window stays active without focus).
 void PassActivationOn(HWND leaving, bool keepWhenAlone);
 
+// The window that takes the activation when `hwnd` is clicked or focused from outside: a disabled
+// window keeps it with the enabled window it owns (its modal dialog); null when there is none.
+HWND ActivatableFor(HWND hwnd);
+
 }  // namespace quenkar::layer

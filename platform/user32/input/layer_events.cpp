@@ -2,6 +2,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/display/display.h"
+#include "platform/user32/input/activation.h"
 #include "platform/user32/input/input_delivery.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
@@ -10,26 +11,7 @@
 #include "platform/win32/user32_messages.h"
 #include "platform/win32/user32_windows.h"
 
-namespace quenkar::layer::x11 {
-
-namespace {
-
-// A disabled window keeps the activation with the enabled window it owns (its modal dialog).
-HWND ActivatableFor(HWND hwnd) {
-  const Window* window = FindWindowObject(hwnd);
-  if (!window) return nullptr;
-  if (!(window->style & WS_DISABLED)) return hwnd;
-  for (HWND candidate : User32().windows.topLevel) {
-    const Window* owned = FindWindowObject(candidate);
-    if (owned && owned->owner == hwnd && (owned->style & WS_VISIBLE) &&
-        !(owned->style & WS_DISABLED)) {
-      return candidate;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
+namespace quenkar::layer {
 
 void LayerEvents::MouseMoved(POINT screen) {
   DeliverMouseEvent(InputEvent::Kind::MouseMove, screen);
@@ -107,4 +89,4 @@ HWND LayerEvents::CaptureWindow() {
   return top ? top->handle : nullptr;
 }
 
-}  // namespace quenkar::layer::x11
+}  // namespace quenkar::layer

@@ -1,10 +1,10 @@
-// The X11 display's events fed into the layer: input into its input queue, focus into
-// activation, the window manager's requests into window calls.
+// A display's events fed into the layer: input into its input queue, focus into activation,
+// the window manager's requests into window calls.
 #pragma once
 
 #include "platform/display/display_events.h"
 
-namespace quenkar::layer::x11 {
+namespace quenkar::layer {
 
 class LayerEvents final : public DisplayEvents {
  public:
@@ -22,4 +22,4 @@ class LayerEvents final : public DisplayEvents {
   HWND CaptureWindow() override;
 };
 
-}  // namespace quenkar::layer::x11
+}  // namespace quenkar::layer

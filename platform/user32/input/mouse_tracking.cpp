@@ -1,7 +1,6 @@
 #include "platform/user32/input/mouse_tracking.h"
 
 #include "platform/display/display.h"
-#include "platform/display/headless_display.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_windows.h"
@@ -31,7 +30,7 @@ POINT TrackMouse(HWND hwnd, POINT start, const std::function<void(POINT)>& onMov
   SetCapture(hwnd);
   POINT last = start;
   // On a real screen the user still holds the button: wait for what the mouse does next.
-  const bool headless = dynamic_cast<HeadlessDisplay*>(&GetDisplay()) != nullptr;
+  const bool headless = !GetDisplay().ReceivesInput();
   MSG msg;
   while (FindWindowObject(hwnd) && GetCapture() == hwnd) {
     if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

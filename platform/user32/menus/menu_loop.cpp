@@ -5,7 +5,6 @@
 #include "platform/core/geometry.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
-#include "platform/display/headless_display.h"
 #include "platform/user32/menus/menu_loop_steps.h"
 #include "platform/user32/menus/menu_window.h"
 #include "platform/user32/messages/message_queue.h"
@@ -115,7 +114,7 @@ void RepaintBar(const MenuLoop& loop) {
 // Takes what the user does until the loop ends. A press outside the menus is left in the queue
 // for the window under it.
 void Track(MenuLoop& loop) {
-  const bool headless = dynamic_cast<HeadlessDisplay*>(&GetDisplay()) != nullptr;
+  const bool headless = !GetDisplay().ReceivesInput();
   while (!loop.ended) {
     if (!FindWindowObject(loop.owner)) break;
     if (GetCapture() != loop.owner) SetCapture(loop.owner);

@@ -6,7 +6,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
-#include "platform/display/headless_display.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/messages/timers.h"
 #include "platform/user32/paint/present_damage.h"
@@ -48,7 +47,7 @@ bool WaitForMessage(const MessageFilter& filter) {
   if (CallIdleHook() && SomethingAvailable(filter)) return true;
   if (const auto due = NextTimerDue(filter)) return WaitForTimer(*due);
   // Nothing can ever arrive on a headless display: report it rather than hang.
-  if (dynamic_cast<HeadlessDisplay*>(&GetDisplay())) return false;
+  if (!GetDisplay().ReceivesInput()) return false;
   return GetDisplay().WaitForEvents(-1);
 }
 

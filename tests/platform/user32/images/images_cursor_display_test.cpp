@@ -29,6 +29,7 @@ class CursorDisplay final : public layer::Display {
   void Raise(HWND) override {}
   void Present(HWND, const layer::Surface&, const RECT&) override {}
   bool WaitForEvents(int) override { return false; }
+  bool ReceivesInput() const override { return true; }
   SIZE ScreenSize() const override { return {640, 480}; }
   RECT WorkArea() const override { return {0, 0, 640, 480}; }
   int Dpi() const override { return 96; }

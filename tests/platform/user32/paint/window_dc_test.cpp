@@ -152,6 +152,7 @@ class RecordingDisplay final : public layer::Display {
     presented.push_back({hwnd, damage});
   }
   bool WaitForEvents(int) override { return true; }
+  bool ReceivesInput() const override { return true; }
   SIZE ScreenSize() const override { return {1280, 1024}; }
   RECT WorkArea() const override { return {0, 0, 1280, 1024}; }
   int Dpi() const override { return 96; }
