@@ -2,13 +2,27 @@
 // with the sizes of a 64-bit Windows build (LLP64: LONG and DWORD stay 32-bit).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
+
+// The declarations read the same from C and C++.
+#ifdef __cplusplus
+#define QUENKAR_BEGIN_DECLS extern "C" {
+#define QUENKAR_END_DECLS }
+#else
+#define QUENKAR_BEGIN_DECLS
+#define QUENKAR_END_DECLS
+#endif
 
 #define WINAPI
 #define CALLBACK
 #define APIENTRY
+#define WINAPIV
 #define CONST const
+#define VOID void
+#define PASCAL
+#define NEAR
+#define FAR
 
 #ifndef TRUE
 #define TRUE 1
@@ -17,50 +31,66 @@
 #define FALSE 0
 #endif
 
-using BOOL = std::int32_t;
-using BYTE = std::uint8_t;
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
-using UINT = std::uint32_t;
-using INT = std::int32_t;
-using LONG = std::int32_t;
-using ULONG = std::uint32_t;
-using SHORT = std::int16_t;
-using USHORT = std::uint16_t;
-using CHAR = char;
-using UCHAR = unsigned char;
-using LONGLONG = std::int64_t;
-using ULONGLONG = std::uint64_t;
-using INT_PTR = std::intptr_t;
-using UINT_PTR = std::uintptr_t;
-using LONG_PTR = std::intptr_t;
-using ULONG_PTR = std::uintptr_t;
-using DWORD_PTR = ULONG_PTR;
-using SIZE_T = ULONG_PTR;
-using WPARAM = UINT_PTR;
-using LPARAM = LONG_PTR;
-using LRESULT = LONG_PTR;
-using ATOM = WORD;
-using COLORREF = DWORD;
-using LPVOID = void*;
-using LPCVOID = const void*;
-using PVOID = void*;
-using LPSTR = char*;
-using LPCSTR = const char*;
-using LPBYTE = BYTE*;
-using LPDWORD = DWORD*;
-using LPLONG = LONG*;
-using LPINT = int*;
-using LPWORD = WORD*;
-using LPBOOL = BOOL*;
-using LPCOLORREF = DWORD*;
+typedef int32_t BOOL;
+typedef uint8_t BYTE;
+typedef uint16_t WORD;
+typedef uint32_t DWORD;
+typedef uint32_t UINT;
+typedef int32_t INT;
+typedef int32_t LONG;
+typedef uint32_t ULONG;
+typedef int16_t SHORT;
+typedef uint16_t USHORT;
+typedef char CHAR;
+typedef unsigned char UCHAR;
+typedef int64_t LONGLONG;
+typedef uint64_t ULONGLONG;
+typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
+typedef uintptr_t ULONG_PTR;
+typedef ULONG_PTR DWORD_PTR;
+typedef ULONG_PTR SIZE_T;
+typedef UINT_PTR WPARAM;
+typedef LONG_PTR LPARAM;
+typedef LONG_PTR LRESULT;
+typedef WORD ATOM;
+typedef DWORD COLORREF;
+typedef void* LPVOID;
+typedef const void* LPCVOID;
+typedef void* PVOID;
+typedef char* LPSTR;
+typedef const char* LPCSTR;
+typedef BYTE* LPBYTE;
+typedef DWORD* LPDWORD;
+typedef LONG* LPLONG;
+typedef int* LPINT;
+typedef WORD* LPWORD;
+typedef BOOL* LPBOOL;
+typedef DWORD* LPCOLORREF;
+typedef float FLOAT;
+typedef char* PSTR;
+typedef const char* PCSTR;
+typedef char* NPSTR;
+typedef char* PCHAR;
+typedef char* LPCH;
+typedef BYTE* PBYTE;
+typedef int* PINT;
+typedef UINT* PUINT;
+typedef UINT* LPUINT;
+typedef LONG* PLONG;
+typedef DWORD* PDWORD;
+typedef WORD* PWORD;
+typedef BOOL* PBOOL;
+typedef SHORT* PSHORT;
+typedef DWORD_PTR* PDWORD_PTR;
 
-using HANDLE = void*;
+typedef void* HANDLE;
 #define QUENKAR_DECLARE_HANDLE(name) \
   struct name##__ {                  \
     int unused;                      \
   };                                 \
-  using name = name##__*
+  typedef struct name##__* name
 
 QUENKAR_DECLARE_HANDLE(HWND);
 QUENKAR_DECLARE_HANDLE(HINSTANCE);
@@ -76,41 +106,43 @@ QUENKAR_DECLARE_HANDLE(HPALETTE);
 QUENKAR_DECLARE_HANDLE(HRSRC);
 QUENKAR_DECLARE_HANDLE(HACCEL);
 QUENKAR_DECLARE_HANDLE(HMONITOR);
-using HMODULE = HINSTANCE;
-using HCURSOR = HICON;
-using HGDIOBJ = void*;
-using HGLOBAL = HANDLE;
-using HLOCAL = HANDLE;
+typedef HINSTANCE HMODULE;
+typedef HICON HCURSOR;
+typedef void* HGDIOBJ;
+typedef HANDLE HGLOBAL;
+typedef HANDLE HLOCAL;
 struct _IMAGELIST;
-using HIMAGELIST = _IMAGELIST*;
+typedef struct _IMAGELIST* HIMAGELIST;
 
-struct POINT {
+typedef struct tagPOINT {
   LONG x;
   LONG y;
-};
-using LPPOINT = POINT*;
-using PPOINT = POINT*;
+} POINT;
+typedef POINT* LPPOINT;
+typedef POINT* PPOINT;
 
-struct POINTS {
+typedef struct tagPOINTS {
   SHORT x;
   SHORT y;
-};
+} POINTS;
 
-struct SIZE {
+typedef struct tagSIZE {
   LONG cx;
   LONG cy;
-};
-using LPSIZE = SIZE*;
+} SIZE;
+typedef SIZE* LPSIZE;
 
-struct RECT {
+typedef struct tagRECT {
   LONG left;
   LONG top;
   LONG right;
   LONG bottom;
-};
-using LPRECT = RECT*;
-using LPCRECT = const RECT*;
-using PRECT = RECT*;
+} RECT;
+typedef RECT* LPRECT;
+typedef const RECT* LPCRECT;
+typedef RECT* PRECT;
+typedef POINT* NPPOINT;
+typedef RECT* NPRECT;
 
 // As the system headers write them: C casts, so that handles and pointers are taken too.
 #define MAKEWORD(a, b) ((WORD)(((DWORD_PTR)(a)&0xff) | (((DWORD_PTR)(b)&0xff) << 8)))
@@ -120,20 +152,20 @@ using PRECT = RECT*;
 #define HIWORD(l) ((WORD)(((DWORD_PTR)(l) >> 16) & 0xffff))
 #define LOBYTE(w) ((BYTE)((DWORD_PTR)(w)&0xff))
 #define HIBYTE(w) ((BYTE)(((DWORD_PTR)(w) >> 8) & 0xff))
-#define GET_X_LPARAM(lp) (static_cast<int>(static_cast<short>(LOWORD(lp))))
-#define GET_Y_LPARAM(lp) (static_cast<int>(static_cast<short>(HIWORD(lp))))
-#define MAKEWPARAM(l, h) (static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
-#define MAKELPARAM(l, h) (static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
-#define MAKELRESULT(l, h) (static_cast<LRESULT>(static_cast<DWORD>(MAKELONG(l, h))))
-#define MAKEINTRESOURCEA(i) (reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
+#define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
+#define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
+#define MAKEINTRESOURCEA(i) ((LPSTR)(ULONG_PTR)(WORD)(i))
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
-#define IS_INTRESOURCE(r) ((reinterpret_cast<ULONG_PTR>(r) >> 16) == 0)
-#define MAKEINTATOM(i) (reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
+#define MAKEINTATOM(i) ((LPSTR)(ULONG_PTR)(WORD)(i))
 
-extern "C" {
-DWORD WINAPI GetLastError();
+QUENKAR_BEGIN_DECLS
+DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD error);
-}
+QUENKAR_END_DECLS
 
 #define ERROR_SUCCESS 0L
 #define ERROR_ACCESS_DENIED 5L

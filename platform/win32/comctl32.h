@@ -2,31 +2,29 @@
 // by class name (CLIENTCREATESTRUCT and NMHDR belong to winuser.h on Windows).
 #pragma once
 
-#include <cstddef>
-
 #include "platform/win32/base.h"
 #include "platform/win32/user32_messages.h"
 
 // Notifications (WM_NOTIFY) start with this header.
-struct NMHDR {
+typedef struct tagNMHDR {
   HWND hwndFrom;
   UINT_PTR idFrom;
   UINT code;
-};
-using LPNMHDR = NMHDR*;
+} NMHDR;
+typedef NMHDR* LPNMHDR;
 
 // lpCreateParams of an "MDICLIENT" window.
-struct CLIENTCREATESTRUCT {
+typedef struct tagCLIENTCREATESTRUCT {
   HANDLE hWindowMenu;
   UINT idFirstChild;
-};
-using LPCLIENTCREATESTRUCT = CLIENTCREATESTRUCT*;
+} CLIENTCREATESTRUCT;
+typedef CLIENTCREATESTRUCT* LPCLIENTCREATESTRUCT;
 
-struct INITCOMMONCONTROLSEX {
+typedef struct tagINITCOMMONCONTROLSEX {
   DWORD dwSize;
   DWORD dwICC;
-};
-using LPINITCOMMONCONTROLSEX = INITCOMMONCONTROLSEX*;
+} INITCOMMONCONTROLSEX;
+typedef INITCOMMONCONTROLSEX* LPINITCOMMONCONTROLSEX;
 
 #define ICC_LISTVIEW_CLASSES 0x00000001
 #define ICC_TREEVIEW_CLASSES 0x00000002
@@ -47,7 +45,7 @@ using LPINITCOMMONCONTROLSEX = INITCOMMONCONTROLSEX*;
 #define TOOLTIPS_CLASSA "tooltips_class32"
 #define TOOLTIPS_CLASS TOOLTIPS_CLASSA
 
-struct TTTOOLINFOA {
+typedef struct tagTTTOOLINFOA {
   UINT cbSize;
   UINT uFlags;
   HWND hwnd;
@@ -57,17 +55,17 @@ struct TTTOOLINFOA {
   LPSTR lpszText;
   LPARAM lParam;
   void* lpReserved;
-};
-using TOOLINFOA = TTTOOLINFOA;
-using LPTTTOOLINFOA = TTTOOLINFOA*;
-using LPTOOLINFOA = TTTOOLINFOA*;
+} TTTOOLINFOA;
+typedef TTTOOLINFOA TOOLINFOA;
+typedef TTTOOLINFOA* LPTTTOOLINFOA;
+typedef TTTOOLINFOA* LPTOOLINFOA;
 
 // The sizes of the structure's three versions: through lpszText, through lParam, whole.
 #define TTTOOLINFOA_V1_SIZE offsetof(TTTOOLINFOA, lParam)
 #define TTTOOLINFOA_V2_SIZE offsetof(TTTOOLINFOA, lpReserved)
 #define TTTOOLINFOA_V3_SIZE sizeof(TTTOOLINFOA)
 
-#define LPSTR_TEXTCALLBACKA (reinterpret_cast<LPSTR>(static_cast<LONG_PTR>(-1)))
+#define LPSTR_TEXTCALLBACKA ((LPSTR)(LONG_PTR)-1)
 
 #define TTS_ALWAYSTIP 0x01
 #define TTS_NOPREFIX 0x02
@@ -123,22 +121,22 @@ using LPTOOLINFOA = TTTOOLINFOA*;
 #define TTN_SHOW (TTN_FIRST - 1)
 #define TTN_POP (TTN_FIRST - 2)
 
-struct NMTTDISPINFOA {
+typedef struct tagNMTTDISPINFOA {
   NMHDR hdr;
   LPSTR lpszText;
   char szText[80];
   HINSTANCE hinst;
   UINT uFlags;
   LPARAM lParam;
-};
-using LPNMTTDISPINFOA = NMTTDISPINFOA*;
+} NMTTDISPINFOA;
+typedef NMTTDISPINFOA* LPNMTTDISPINFOA;
 
 // ---- Tab control ----
 
 #define WC_TABCONTROLA "SysTabControl32"
 #define WC_TABCONTROL WC_TABCONTROLA
 
-struct TCITEMA {
+typedef struct tagTCITEMA {
   UINT mask;
   DWORD dwState;
   DWORD dwStateMask;
@@ -146,8 +144,8 @@ struct TCITEMA {
   int cchTextMax;
   int iImage;
   LPARAM lParam;
-};
-using LPTCITEMA = TCITEMA*;
+} TCITEMA;
+typedef TCITEMA* LPTCITEMA;
 
 #define TCIF_TEXT 0x0001
 #define TCIF_IMAGE 0x0002
@@ -215,21 +213,21 @@ using LPTCITEMA = TCITEMA*;
 #define CLR_DEFAULT 0xFF000000L
 #define CLR_HILIGHT CLR_DEFAULT
 
-struct IMAGEINFO {
+typedef struct tagIMAGEINFO {
   HBITMAP hbmImage;
   HBITMAP hbmMask;
   int Unused1;
   int Unused2;
   RECT rcImage;
-};
-using LPIMAGEINFO = IMAGEINFO*;
+} IMAGEINFO;
+typedef IMAGEINFO* LPIMAGEINFO;
 
 #define ImageList_AddIcon(himl, hicon) ImageList_ReplaceIcon(himl, -1, hicon)
 #define ImageList_RemoveAll(himl) ImageList_Remove(himl, -1)
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 
-void WINAPI InitCommonControls();
+void WINAPI InitCommonControls(void);
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
 
 HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow);
@@ -248,4 +246,4 @@ BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, i
                              COLORREF rgbBk, COLORREF rgbFg, UINT fStyle);
 BOOL WINAPI ImageList_GetImageInfo(HIMAGELIST himl, int i, IMAGEINFO* pImageInfo);
 HICON WINAPI ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags);
-}
+QUENKAR_END_DECLS

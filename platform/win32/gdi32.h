@@ -5,18 +5,15 @@
 #include "platform/win32/base.h"
 
 // COLORREF forms.
-#define RGB(r, g, b)                                                                              \
-  (static_cast<COLORREF>(static_cast<BYTE>(r) | (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) | \
-                         (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
+#define RGB(r, g, b) ((COLORREF)((BYTE)(r) | ((DWORD)(BYTE)(g) << 8) | ((DWORD)(BYTE)(b) << 16)))
 #define PALETTERGB(r, g, b) (0x02000000 | RGB(r, g, b))
-#define PALETTEINDEX(i) \
-  (static_cast<COLORREF>(0x01000000 | static_cast<DWORD>(static_cast<WORD>(i))))
+#define PALETTEINDEX(i) ((COLORREF)(0x01000000 | (DWORD)(WORD)(i)))
 #define GetRValue(rgb) (LOBYTE(rgb))
-#define GetGValue(rgb) (LOBYTE(static_cast<WORD>(rgb) >> 8))
+#define GetGValue(rgb) (LOBYTE((WORD)(rgb) >> 8))
 #define GetBValue(rgb) (LOBYTE((rgb) >> 16))
 #define CLR_INVALID 0xFFFFFFFF
 #define GDI_ERROR 0xFFFFFFFFL
-#define HGDI_ERROR (reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(-1)))
+#define HGDI_ERROR ((HGDIOBJ)(LONG_PTR)-1)
 
 // Pen styles.
 #define PS_SOLID 0
@@ -225,23 +222,23 @@
 #define FF_SCRIPT 0x40
 #define FF_DECORATIVE 0x50
 
-struct LOGPEN {
+typedef struct tagLOGPEN {
   UINT lopnStyle;
   POINT lopnWidth;
   COLORREF lopnColor;
-};
-using PLOGPEN = LOGPEN*;
-using LPLOGPEN = LOGPEN*;
+} LOGPEN;
+typedef LOGPEN* PLOGPEN;
+typedef LOGPEN* LPLOGPEN;
 
-struct LOGBRUSH {
+typedef struct tagLOGBRUSH {
   UINT lbStyle;
   COLORREF lbColor;
   ULONG_PTR lbHatch;
-};
-using PLOGBRUSH = LOGBRUSH*;
-using LPLOGBRUSH = LOGBRUSH*;
+} LOGBRUSH;
+typedef LOGBRUSH* PLOGBRUSH;
+typedef LOGBRUSH* LPLOGBRUSH;
 
-struct EXTLOGPEN {
+typedef struct tagEXTLOGPEN {
   DWORD elpPenStyle;
   DWORD elpWidth;
   UINT elpBrushStyle;
@@ -249,10 +246,10 @@ struct EXTLOGPEN {
   ULONG_PTR elpHatch;
   DWORD elpNumEntries;
   DWORD elpStyleEntry[1];
-};
-using PEXTLOGPEN = EXTLOGPEN*;
+} EXTLOGPEN;
+typedef EXTLOGPEN* PEXTLOGPEN;
 
-struct LOGFONTA {
+typedef struct tagLOGFONTA {
   LONG lfHeight;
   LONG lfWidth;
   LONG lfEscapement;
@@ -267,11 +264,11 @@ struct LOGFONTA {
   BYTE lfQuality;
   BYTE lfPitchAndFamily;
   CHAR lfFaceName[LF_FACESIZE];
-};
-using PLOGFONTA = LOGFONTA*;
-using LPLOGFONTA = LOGFONTA*;
+} LOGFONTA;
+typedef LOGFONTA* PLOGFONTA;
+typedef LOGFONTA* LPLOGFONTA;
 
-struct BITMAP {
+typedef struct tagBITMAP {
   LONG bmType;
   LONG bmWidth;
   LONG bmHeight;
@@ -279,21 +276,21 @@ struct BITMAP {
   WORD bmPlanes;
   WORD bmBitsPixel;
   LPVOID bmBits;
-};
-using PBITMAP = BITMAP*;
-using LPBITMAP = BITMAP*;
+} BITMAP;
+typedef BITMAP* PBITMAP;
+typedef BITMAP* LPBITMAP;
 
 #pragma pack(push, 2)
-struct BITMAPFILEHEADER {
+typedef struct tagBITMAPFILEHEADER {
   WORD bfType;
   DWORD bfSize;
   WORD bfReserved1;
   WORD bfReserved2;
   DWORD bfOffBits;
-};
+} BITMAPFILEHEADER;
 #pragma pack(pop)
 
-struct BITMAPINFOHEADER {
+typedef struct tagBITMAPINFOHEADER {
   DWORD biSize;
   LONG biWidth;
   LONG biHeight;
@@ -305,25 +302,25 @@ struct BITMAPINFOHEADER {
   LONG biYPelsPerMeter;
   DWORD biClrUsed;
   DWORD biClrImportant;
-};
-using PBITMAPINFOHEADER = BITMAPINFOHEADER*;
-using LPBITMAPINFOHEADER = BITMAPINFOHEADER*;
+} BITMAPINFOHEADER;
+typedef BITMAPINFOHEADER* PBITMAPINFOHEADER;
+typedef BITMAPINFOHEADER* LPBITMAPINFOHEADER;
 
-struct RGBQUAD {
+typedef struct tagRGBQUAD {
   BYTE rgbBlue;
   BYTE rgbGreen;
   BYTE rgbRed;
   BYTE rgbReserved;
-};
+} RGBQUAD;
 
-struct BITMAPINFO {
+typedef struct tagBITMAPINFO {
   BITMAPINFOHEADER bmiHeader;
   RGBQUAD bmiColors[1];
-};
-using PBITMAPINFO = BITMAPINFO*;
-using LPBITMAPINFO = BITMAPINFO*;
+} BITMAPINFO;
+typedef BITMAPINFO* PBITMAPINFO;
+typedef BITMAPINFO* LPBITMAPINFO;
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 
 // Objects.
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
@@ -401,4 +398,4 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
                          int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
                          const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop);
-}
+QUENKAR_END_DECLS

@@ -3,7 +3,7 @@
 
 #include "platform/win32/gdi32.h"
 
-struct TEXTMETRICA {
+typedef struct tagTEXTMETRICA {
   LONG tmHeight;
   LONG tmAscent;
   LONG tmDescent;
@@ -24,9 +24,9 @@ struct TEXTMETRICA {
   BYTE tmStruckOut;
   BYTE tmPitchAndFamily;
   BYTE tmCharSet;
-};
-using PTEXTMETRICA = TEXTMETRICA*;
-using LPTEXTMETRICA = TEXTMETRICA*;
+} TEXTMETRICA;
+typedef TEXTMETRICA* PTEXTMETRICA;
+typedef TEXTMETRICA* LPTEXTMETRICA;
 
 // tmPitchAndFamily bits (note that TMPF_FIXED_PITCH set means a variable-pitch font).
 #define TMPF_FIXED_PITCH 0x01
@@ -131,7 +131,7 @@ using LPTEXTMETRICA = TEXTMETRICA*;
 #define DT_HIDEPREFIX 0x00100000
 #define DT_PREFIXONLY 0x00200000
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count);
 BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
                         UINT count, const INT* dx);
@@ -143,4 +143,4 @@ UINT WINAPI SetTextAlign(HDC hdc, UINT align);
 UINT WINAPI GetTextAlign(HDC hdc);
 int WINAPI SetTextCharacterExtra(HDC hdc, int extra);
 int WINAPI GetTextCharacterExtra(HDC hdc);
-}
+QUENKAR_END_DECLS

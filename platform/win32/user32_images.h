@@ -59,16 +59,16 @@
 #define IDC_APPSTARTING MAKEINTRESOURCE(32650)
 #define IDC_HELP MAKEINTRESOURCE(32651)
 
-struct ICONINFO {
+typedef struct tagICONINFO {
   BOOL fIcon;
   DWORD xHotspot;
   DWORD yHotspot;
   HBITMAP hbmMask;
   HBITMAP hbmColor;
-};
-using PICONINFO = ICONINFO*;
+} ICONINFO;
+typedef ICONINFO* PICONINFO;
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 
 HICON WINAPI CreateIconIndirect(PICONINFO piconinfo);
 BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo);
@@ -83,5 +83,5 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
 HCURSOR WINAPI SetCursor(HCURSOR hCursor);
-HCURSOR WINAPI GetCursor();
-}
+HCURSOR WINAPI GetCursor(void);
+QUENKAR_END_DECLS

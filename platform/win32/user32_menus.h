@@ -6,7 +6,7 @@
 #define ERROR_CHILD_WINDOW_MENU 1436L
 #define ERROR_POPUP_ALREADY_ACTIVE 1446L
 
-struct MENUITEMINFOA {
+typedef struct tagMENUITEMINFOA {
   UINT cbSize;
   UINT fMask;
   UINT fType;
@@ -19,15 +19,15 @@ struct MENUITEMINFOA {
   LPSTR dwTypeData;
   UINT cch;
   HBITMAP hbmpItem;
-};
-using LPMENUITEMINFOA = MENUITEMINFOA*;
-using LPCMENUITEMINFOA = const MENUITEMINFOA*;
+} MENUITEMINFOA;
+typedef MENUITEMINFOA* LPMENUITEMINFOA;
+typedef const MENUITEMINFOA* LPCMENUITEMINFOA;
 
-struct TPMPARAMS {
+typedef struct tagTPMPARAMS {
   UINT cbSize;
   RECT rcExclude;
-};
-using LPTPMPARAMS = TPMPARAMS*;
+} TPMPARAMS;
+typedef TPMPARAMS* LPTPMPARAMS;
 
 // MIIM_: which members of MENUITEMINFOA a call uses.
 #define MIIM_STATE 0x00000001
@@ -112,10 +112,10 @@ using LPTPMPARAMS = TPMPARAMS*;
 #define TPM_NOANIMATION 0x4000
 #define TPM_LAYOUTRTL 0x8000
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 
-HMENU WINAPI CreateMenu();
-HMENU WINAPI CreatePopupMenu();
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
 BOOL WINAPI DestroyMenu(HMENU menu);
 BOOL WINAPI IsMenu(HMENU menu);
 
@@ -141,4 +141,4 @@ BOOL WINAPI DrawMenuBar(HWND hwnd);
 BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND hwnd, LPTPMPARAMS params);
 BOOL WINAPI EndMenu(void);
 BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
-}
+QUENKAR_END_DECLS

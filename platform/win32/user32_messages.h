@@ -157,7 +157,7 @@
 #define XBUTTON1 0x0001
 #define XBUTTON2 0x0002
 #define WHEEL_DELTA 120
-#define GET_WHEEL_DELTA_WPARAM(wp) (static_cast<short>(HIWORD(wp)))
+#define GET_WHEEL_DELTA_WPARAM(wp) ((short)HIWORD(wp))
 
 #define HTERROR (-2)
 #define HTTRANSPARENT (-1)
@@ -240,7 +240,7 @@
 #define DLGC_STATIC 0x0100
 #define DLGC_BUTTON 0x2000
 
-struct MSG {
+typedef struct tagMSG {
   HWND hwnd;
   UINT message;
   WPARAM wParam;
@@ -248,14 +248,14 @@ struct MSG {
   DWORD time;
   POINT pt;
   DWORD lPrivate;
-};
-using LPMSG = MSG*;
-using PMSG = MSG*;
+} MSG;
+typedef MSG* LPMSG;
+typedef MSG* PMSG;
 
-using WNDPROC = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
-using TIMERPROC = void(CALLBACK*)(HWND, UINT, UINT_PTR, DWORD);
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int nExitCode);
@@ -268,8 +268,8 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg);
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam,
                                LPARAM lParam);
-LONG WINAPI GetMessageTime();
-DWORD WINAPI GetMessagePos();
+LONG WINAPI GetMessageTime(void);
+DWORD WINAPI GetMessagePos(void);
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
-}
+QUENKAR_END_DECLS

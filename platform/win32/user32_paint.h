@@ -17,18 +17,18 @@
 #define RDW_FRAME 0x0400
 #define RDW_NOFRAME 0x0800
 
-struct PAINTSTRUCT {
+typedef struct tagPAINTSTRUCT {
   HDC hdc;
   BOOL fErase;
   RECT rcPaint;
   BOOL fRestore;
   BOOL fIncUpdate;
   BYTE rgbReserved[32];
-};
-using LPPAINTSTRUCT = PAINTSTRUCT*;
-using PPAINTSTRUCT = PAINTSTRUCT*;
+} PAINTSTRUCT;
+typedef PAINTSTRUCT* LPPAINTSTRUCT;
+typedef PAINTSTRUCT* PPAINTSTRUCT;
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
@@ -45,4 +45,4 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);
-}
+QUENKAR_END_DECLS
