@@ -1,4 +1,5 @@
-// The one header the toolkit includes for the Win32 API.
+// The one header the toolkit includes for the Win32 API, and the one a Win32 program written in
+// C or C++ includes here in place of <windows.h>.
 #pragma once
 
 #ifdef _WIN32
@@ -23,6 +24,8 @@
 #include "platform/win32/user32_scroll.h"
 #include "platform/win32/user32_system.h"
 #include "platform/win32/user32_windows.h"
+#include "platform/win32/user32_rects.h"
+#include "platform/win32/user32_strings.h"
 
 #include "platform/win32/gdi32.h"
 #include "platform/win32/gdi32_text.h"
@@ -30,4 +33,7 @@
 #include "platform/win32/kernel32.h"
 
 #include "platform/win32/comctl32.h"
+
+// Last: the generic names map onto everything above.
+#include "platform/win32/generic_names.h"
 #endif

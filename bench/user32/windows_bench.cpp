@@ -20,7 +20,7 @@ LRESULT CALLBACK Default(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-ATOM RegisterClass(const char* name, WNDPROC procedure) {
+ATOM RegisterBenchClass(const char* name, WNDPROC procedure) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = procedure;
@@ -41,7 +41,7 @@ BENCHMARK(DirectCall);
 
 void SendMessageToImmediateProcedure(benchmark::State& state) {
   quenkar::testing::ResetLayer();
-  RegisterClass("Immediate", Immediate);
+  RegisterBenchClass("Immediate", Immediate);
   HWND hwnd = CreateWindowExA(0, "Immediate", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                               nullptr);
   LPARAM value = 0;
@@ -75,7 +75,7 @@ void ReportFootprint(benchmark::State& state, const Footprint& before, int count
 // that what stays behind after the timed loop is only what the windows left.
 HWND PrepareForm() {
   quenkar::testing::ResetLayer();
-  RegisterClass("Plain", Default);
+  RegisterBenchClass("Plain", Default);
   GetDesktopWindow();
   DestroyWindow(CreateWindowExA(0, "Plain", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
                                 nullptr, nullptr, nullptr));

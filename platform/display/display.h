@@ -53,6 +53,8 @@ class Display {
   // A cursor image for the pointer, 0x00RRGGBB pixels with a 1-bit transparency mask.
   virtual void SetCursorImage(const Surface& image, const std::vector<bool>& opaque,
                               POINT hotSpot) = 0;
+  // The system's beep (MessageBeep); a screen without sound stays silent.
+  virtual void Beep() {}
 };
 
 // The process's display: chosen at first use (see open_display.h), dropped by a reset.

@@ -1,4 +1,4 @@
-// GetTickCount: the layer's clock (virtual in tests).
+// GetTickCount and GetTickCount64: the layer's clock (virtual in tests).
 #include "platform/core/clock.h"
 #include "platform/win32/kernel32.h"
 
@@ -6,5 +6,9 @@ extern "C" {
 
 DWORD WINAPI GetTickCount() {
   return quenkar::layer::TickCount();
+}
+
+ULONGLONG WINAPI GetTickCount64() {
+  return quenkar::layer::ClockNow();
 }
 }

@@ -1,5 +1,7 @@
-// kernel32: the module, its resources, threads and small arithmetic.
+// kernel32: the module, its resources, threads, time, strings and small arithmetic.
 #pragma once
+
+#include <string.h>
 
 #include "platform/win32/base.h"
 
@@ -21,13 +23,34 @@
 #define RT_ANICURSOR MAKEINTRESOURCE(21)
 #define RT_MANIFEST MAKEINTRESOURCE(24)
 
-extern "C" {
+#define INFINITE 0xFFFFFFFF
+
+// Memory helpers (macros over the C library, as on Windows).
+#define MoveMemory(destination, source, length) memmove((destination), (source), (length))
+#define CopyMemory(destination, source, length) memcpy((destination), (source), (length))
+#define FillMemory(destination, length, fill) memset((destination), (fill), (length))
+#define ZeroMemory(destination, length) memset((destination), 0, (length))
+
+typedef struct _SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;
+  WORD wDayOfWeek;  // 0 is Sunday
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
+} SYSTEMTIME;
+typedef SYSTEMTIME* PSYSTEMTIME;
+typedef SYSTEMTIME* LPSYSTEMTIME;
+
+QUENKAR_BEGIN_DECLS
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 
-DWORD WINAPI GetCurrentThreadId();
-DWORD WINAPI GetCurrentProcessId();
+DWORD WINAPI GetCurrentThreadId(void);
+DWORD WINAPI GetCurrentProcessId(void);
 
 int WINAPI MulDiv(int number, int numerator, int denominator);
 
@@ -37,5 +60,20 @@ LPVOID WINAPI LockResource(HGLOBAL data);
 DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
 BOOL WINAPI FreeResource(HGLOBAL data);
 
-DWORD WINAPI GetTickCount();
-}
+DWORD WINAPI GetTickCount(void);
+ULONGLONG WINAPI GetTickCount64(void);
+void WINAPI GetLocalTime(LPSYSTEMTIME lpSystemTime);
+void WINAPI GetSystemTime(LPSYSTEMTIME lpSystemTime);
+void WINAPI Sleep(DWORD dwMilliseconds);
+
+// Strings.
+int WINAPI lstrlenA(LPCSTR lpString);
+LPSTR WINAPI lstrcpyA(LPSTR lpString1, LPCSTR lpString2);
+LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLength);
+LPSTR WINAPI lstrcatA(LPSTR lpString1, LPCSTR lpString2);
+int WINAPI lstrcmpA(LPCSTR lpString1, LPCSTR lpString2);
+int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2);
+
+// The program's entry, called by the quenkar_winmain library's main.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+QUENKAR_END_DECLS

@@ -122,17 +122,17 @@
 #define ODS_CHECKED 0x0008
 #define ODS_FOCUS 0x0010
 
-struct MEASUREITEMSTRUCT {
+typedef struct tagMEASUREITEMSTRUCT {
   UINT CtlType;
   UINT CtlID;
   UINT itemID;
   UINT itemWidth;
   UINT itemHeight;
   ULONG_PTR itemData;
-};
-using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
+} MEASUREITEMSTRUCT;
+typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
 
-struct DRAWITEMSTRUCT {
+typedef struct tagDRAWITEMSTRUCT {
   UINT CtlType;
   UINT CtlID;
   UINT itemID;
@@ -142,9 +142,11 @@ struct DRAWITEMSTRUCT {
   HDC hDC;
   RECT rcItem;
   ULONG_PTR itemData;
-};
-using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+} DRAWITEMSTRUCT;
+typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
-}
+// uType is an MB_ICON sound or 0xFFFFFFFF for the simple beep.
+BOOL WINAPI MessageBeep(UINT uType);
+QUENKAR_END_DECLS

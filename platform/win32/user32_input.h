@@ -87,9 +87,10 @@
 #define VK_OEM_6 0xDD
 #define VK_OEM_7 0xDE
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 SHORT WINAPI GetKeyState(int nVirtKey);
 SHORT WINAPI GetAsyncKeyState(int vKey);
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
 BOOL WINAPI SetCursorPos(int X, int Y);
-}
+int WINAPI ShowCursor(BOOL bShow);
+QUENKAR_END_DECLS

@@ -143,12 +143,12 @@
 #define SWP_ASYNCWINDOWPOS 0x4000
 
 // Special places in the z-order, and the message-only parent.
-#define HWND_TOP (reinterpret_cast<HWND>(static_cast<LONG_PTR>(0)))
-#define HWND_BOTTOM (reinterpret_cast<HWND>(static_cast<LONG_PTR>(1)))
-#define HWND_TOPMOST (reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1)))
-#define HWND_NOTOPMOST (reinterpret_cast<HWND>(static_cast<LONG_PTR>(-2)))
-#define HWND_MESSAGE (reinterpret_cast<HWND>(static_cast<LONG_PTR>(-3)))
-#define HWND_DESKTOP (reinterpret_cast<HWND>(static_cast<LONG_PTR>(0)))
+#define HWND_TOP ((HWND)(LONG_PTR)0)
+#define HWND_BOTTOM ((HWND)(LONG_PTR)1)
+#define HWND_TOPMOST ((HWND)(LONG_PTR)-1)
+#define HWND_NOTOPMOST ((HWND)(LONG_PTR)-2)
+#define HWND_MESSAGE ((HWND)(LONG_PTR)-3)
+#define HWND_DESKTOP ((HWND)(LONG_PTR)0)
 
 // GetWindow and GetAncestor.
 #define GW_HWNDFIRST 0
@@ -162,13 +162,13 @@
 #define GA_ROOT 2
 #define GA_ROOTOWNER 3
 
-#define CW_USEDEFAULT (static_cast<int>(0x80000000))
+#define CW_USEDEFAULT ((int)0x80000000)
 
 // Layered windows.
 #define LWA_COLORKEY 0x00000001
 #define LWA_ALPHA 0x00000002
 
-struct WNDCLASSEXA {
+typedef struct tagWNDCLASSEXA {
   UINT cbSize;
   UINT style;
   WNDPROC lpfnWndProc;
@@ -181,11 +181,26 @@ struct WNDCLASSEXA {
   LPCSTR lpszMenuName;
   LPCSTR lpszClassName;
   HICON hIconSm;
-};
-using PWNDCLASSEXA = WNDCLASSEXA*;
-using LPWNDCLASSEXA = WNDCLASSEXA*;
+} WNDCLASSEXA;
+typedef WNDCLASSEXA* PWNDCLASSEXA;
+typedef WNDCLASSEXA* LPWNDCLASSEXA;
 
-struct CREATESTRUCTA {
+typedef struct tagWNDCLASSA {
+  UINT style;
+  WNDPROC lpfnWndProc;
+  int cbClsExtra;
+  int cbWndExtra;
+  HINSTANCE hInstance;
+  HICON hIcon;
+  HCURSOR hCursor;
+  HBRUSH hbrBackground;
+  LPCSTR lpszMenuName;
+  LPCSTR lpszClassName;
+} WNDCLASSA;
+typedef WNDCLASSA* PWNDCLASSA;
+typedef WNDCLASSA* LPWNDCLASSA;
+
+typedef struct tagCREATESTRUCTA {
   LPVOID lpCreateParams;
   HINSTANCE hInstance;
   HMENU hMenu;
@@ -198,10 +213,10 @@ struct CREATESTRUCTA {
   LPCSTR lpszName;
   LPCSTR lpszClass;
   DWORD dwExStyle;
-};
-using LPCREATESTRUCTA = CREATESTRUCTA*;
+} CREATESTRUCTA;
+typedef CREATESTRUCTA* LPCREATESTRUCTA;
 
-struct WINDOWPOS {
+typedef struct tagWINDOWPOS {
   HWND hwnd;
   HWND hwndInsertAfter;
   int x;
@@ -209,44 +224,62 @@ struct WINDOWPOS {
   int cx;
   int cy;
   UINT flags;
-};
-using LPWINDOWPOS = WINDOWPOS*;
-using PWINDOWPOS = WINDOWPOS*;
+} WINDOWPOS;
+typedef WINDOWPOS* LPWINDOWPOS;
+typedef WINDOWPOS* PWINDOWPOS;
 
-struct NCCALCSIZE_PARAMS {
+typedef struct tagNCCALCSIZE_PARAMS {
   RECT rgrc[3];
   PWINDOWPOS lppos;
-};
-using LPNCCALCSIZE_PARAMS = NCCALCSIZE_PARAMS*;
+} NCCALCSIZE_PARAMS;
+typedef NCCALCSIZE_PARAMS* LPNCCALCSIZE_PARAMS;
 
-struct MINMAXINFO {
+typedef struct tagMINMAXINFO {
   POINT ptReserved;
   POINT ptMaxSize;
   POINT ptMaxPosition;
   POINT ptMinTrackSize;
   POINT ptMaxTrackSize;
-};
-using LPMINMAXINFO = MINMAXINFO*;
-using PMINMAXINFO = MINMAXINFO*;
+} MINMAXINFO;
+typedef MINMAXINFO* LPMINMAXINFO;
+typedef MINMAXINFO* PMINMAXINFO;
 
-struct STYLESTRUCT {
+typedef struct tagSTYLESTRUCT {
   DWORD styleOld;
   DWORD styleNew;
-};
-using LPSTYLESTRUCT = STYLESTRUCT*;
+} STYLESTRUCT;
+typedef STYLESTRUCT* LPSTYLESTRUCT;
 
-using WNDENUMPROC = BOOL(CALLBACK*)(HWND, LPARAM);
+// GetWindowPlacement and SetWindowPlacement.
+#define WPF_SETMINPOSITION 0x0001
+#define WPF_RESTORETOMAXIMIZED 0x0002
+#define WPF_ASYNCWINDOWPLACEMENT 0x0004
+
+typedef struct tagWINDOWPLACEMENT {
+  UINT length;
+  UINT flags;
+  UINT showCmd;
+  POINT ptMinPosition;
+  POINT ptMaxPosition;
+  RECT rcNormalPosition;
+} WINDOWPLACEMENT;
+typedef WINDOWPLACEMENT* PWINDOWPLACEMENT;
+typedef WINDOWPLACEMENT* LPWINDOWPLACEMENT;
+
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 
 #define CreateWindowA(className, windowName, style, x, y, width, height, parent, menu, instance, \
                       param)                                                                     \
   CreateWindowExA(0L, className, windowName, style, x, y, width, height, parent, menu, instance, \
                   param)
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 
 // Classes.
+ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass);
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx);
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance);
+BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass);
 BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx);
 DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex);
 DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong);
@@ -266,6 +299,8 @@ BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bR
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                          UINT uFlags);
 BOOL WINAPI BringWindowToTop(HWND hWnd);
+BOOL WINAPI GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl);
+BOOL WINAPI SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl);
 
 // Tree and enumeration.
 HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent);
@@ -273,7 +308,7 @@ HWND WINAPI GetParent(HWND hWnd);
 HWND WINAPI GetWindow(HWND hWnd, UINT uCmd);
 HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags);
 BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd);
-HWND WINAPI GetDesktopWindow();
+HWND WINAPI GetDesktopWindow(void);
 DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
 BOOL WINAPI EnumThreadWindows(DWORD dwThreadId, WNDENUMPROC lpfn, LPARAM lParam);
 BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
@@ -311,14 +346,14 @@ BOOL WINAPI IsZoomed(HWND hWnd);
 
 // Focus, activation and capture.
 HWND WINAPI SetFocus(HWND hWnd);
-HWND WINAPI GetFocus();
+HWND WINAPI GetFocus(void);
 HWND WINAPI SetActiveWindow(HWND hWnd);
-HWND WINAPI GetActiveWindow();
-HWND WINAPI GetForegroundWindow();
+HWND WINAPI GetActiveWindow(void);
+HWND WINAPI GetForegroundWindow(void);
 BOOL WINAPI SetForegroundWindow(HWND hWnd);
 HWND WINAPI SetCapture(HWND hWnd);
-BOOL WINAPI ReleaseCapture();
-HWND WINAPI GetCapture();
+BOOL WINAPI ReleaseCapture(void);
+HWND WINAPI GetCapture(void);
 
 // Properties.
 BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData);
@@ -328,4 +363,4 @@ HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString);
 // Layered windows.
 BOOL WINAPI SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dwFlags);
 BOOL WINAPI GetLayeredWindowAttributes(HWND hwnd, COLORREF* pcrKey, BYTE* pbAlpha, DWORD* pdwFlags);
-}
+QUENKAR_END_DECLS

@@ -241,6 +241,12 @@ void X11Display::SetCursorImage(const Surface& image, const std::vector<bool>& o
   connection_->Flush();
 }
 
+// The server's bell at its own volume.
+void X11Display::Beep() {
+  xcb_bell(connection_->get(), 0);
+  connection_->Flush();
+}
+
 bool X11Display::WaitForEvents(int timeoutMs) {
   for (auto& [hwnd, window] : windows_) ConfigurePending(window);
   FollowCapture();

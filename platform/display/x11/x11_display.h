@@ -42,6 +42,7 @@ class X11Display final : public Display {
   int Dpi() const override { return dpi_; }
   void SetCursorImage(const Surface& image, const std::vector<bool>& opaque,
                       POINT hotSpot) override;
+  void Beep() override;
 
   // For tests and benchmarks of this display.
   xcb_window_t XWindowOf(HWND hwnd) const;

@@ -12,7 +12,7 @@ namespace quenkar::layer {
 namespace {
 
 void ShowOnDisplay(HCURSOR h) {
-  const IconObject* cursor = FindIcon(h);
+  const IconObject* cursor = GetProcess().images.cursorShowCount >= 0 ? FindIcon(h) : nullptr;
   if (!cursor) {
     GetDisplay().SetCursorImage(Surface(), {}, POINT{0, 0});  // hidden
     return;
@@ -56,5 +56,16 @@ HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
 
 HCURSOR WINAPI GetCursor() {
   return quenkar::layer::CurrentCursor();
+}
+
+// Windows keeps the counter per thread; the layer's single thread of windows makes it one.
+int WINAPI ShowCursor(BOOL bShow) {
+  using namespace quenkar::layer;
+  const HCURSOR cursor = CurrentCursor();
+  int& count = GetProcess().images.cursorShowCount;
+  const bool wasShown = count >= 0;
+  count += bShow ? 1 : -1;
+  if (wasShown != (count >= 0)) ShowOnDisplay(cursor);
+  return count;
 }
 }

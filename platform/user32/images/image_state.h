@@ -33,6 +33,7 @@ struct ImageState {
   std::map<SharedImageKey, HANDLE> shared;
   bool cursorChosen = false;  // before the first SetCursor or GetCursor the arrow is current
   HCURSOR cursor = nullptr;
+  int cursorShowCount = 0;  // ShowCursor's counter: the pointer shows while it is 0 or more
 };
 
 }  // namespace quenkar::layer

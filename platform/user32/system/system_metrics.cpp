@@ -1,5 +1,6 @@
 // GetSystemMetrics, SystemParametersInfoA and GetDoubleClickTime: the classic look at 96 DPI,
-// with the screen and work area from the display.
+// with the screen and work area from the display. Every documented index answers; the 0s are
+// the documented "no" of a desktop machine without pen, touch, remote session or the like.
 #include "platform/core/process.h"
 #include "platform/display/display.h"
 #include "platform/win32/user32_system.h"
@@ -16,7 +17,8 @@ int FixedMetric(int index) {
     case SM_CYVSCROLL: case SM_CXHSCROLL: return 16;
     case SM_CYCAPTION: case SM_CYMENU: return 19;
     case SM_CXBORDER: case SM_CYBORDER: case SM_MOUSEPRESENT: case SM_MOUSEWHEELPRESENT:
-    case SM_CMONITORS: return 1;
+    case SM_CMONITORS: case SM_CXFOCUSBORDER: case SM_CYFOCUSBORDER: case SM_NETWORK:
+    case SM_SAMEDISPLAYFORMAT: case SM_CONVERTIBLESLATEMODE: return 1;
     case SM_CXDLGFRAME: case SM_CYDLGFRAME: case SM_CMOUSEBUTTONS: return 3;
     case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
     case SM_CXMIN: case SM_CXMINTRACK: return 112;
@@ -30,8 +32,9 @@ int FixedMetric(int index) {
     case SM_CYSMCAPTION: return 15;
     case SM_CXSMSIZE: return 12;
     case SM_CYSMSIZE: return 14;
-    case SM_CXMINIMIZED: return 160;
-    case SM_CYMINIMIZED: return 24;
+    case SM_CXMINIMIZED: case SM_CXMINSPACING: return 160;
+    case SM_CYMINIMIZED: case SM_CYMINSPACING: return 24;
+    case SM_ARRANGE: return ARW_HIDE;  // minimised windows go off screen
     case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
     default: return 0;
   }

@@ -1,4 +1,5 @@
-// The display hears about every cursor change: the picture, which pixels show, the hot spot.
+// The display hears about every cursor change (the picture, which pixels show, the hot spot), about
+// ShowCursor's hiding and about MessageBeep.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@ struct CursorSeen {
   layer::Surface image;
   std::vector<bool> opaque;
   POINT hotSpot{-1, -1};
+  int beeps = 0;
 };
 
 // A display that only remembers the last cursor image it was given.
@@ -40,6 +42,7 @@ class CursorDisplay final : public layer::Display {
     seen_.opaque = opaque;
     seen_.hotSpot = hotSpot;
   }
+  void Beep() override { ++seen_.beeps; }
 
  private:
   CursorSeen& seen_;
@@ -68,6 +71,27 @@ TEST(ImagesCursorDisplay, ReceivesEachNewCursorAndAnEmptyImageToHide) {
   SetCursor(arrow);
   EXPECT_EQ(seen.calls, 4);
   testing::ResetLayer();  // the display refers to `seen`, which dies here
+}
+
+TEST(ImagesCursorDisplay, ShowCursorCountsAndHidesBelowZero) {
+  CursorSeen seen;
+  layer::ResetProcess(std::make_unique<CursorDisplay>(seen));
+  GetCursor();
+  EXPECT_EQ(ShowCursor(FALSE), -1);
+  EXPECT_EQ(seen.image.width, 0);  // hidden
+  EXPECT_EQ(ShowCursor(FALSE), -2);
+  SetCursor(LoadCursorA(nullptr, IDC_CROSS));  // stays hidden while the count is negative
+  EXPECT_EQ(seen.image.width, 0);
+  EXPECT_EQ(ShowCursor(TRUE), -1);
+  EXPECT_EQ(seen.image.width, 0);
+  EXPECT_EQ(ShowCursor(TRUE), 0);
+  EXPECT_EQ(seen.image.width, 32);
+  EXPECT_EQ(seen.hotSpot.x, 15);  // the cross chosen while hidden
+  EXPECT_EQ(ShowCursor(TRUE), 1);
+  EXPECT_TRUE(MessageBeep(MB_ICONASTERISK));
+  EXPECT_TRUE(MessageBeep(0xFFFFFFFF));
+  EXPECT_EQ(seen.beeps, 2);
+  testing::ResetLayer();
 }
 
 }  // namespace

@@ -71,6 +71,36 @@ TEST(SystemMetrics, ClassicGeometryStaysAt96DpiWhateverTheDpi) {
   }
 }
 
+// Every index the documentation lists: where 0 answers, it is the documented "no".
+TEST(SystemMetrics, EveryDocumentedIndexAnswers) {
+  const MetricCase documented[] = {
+      {SM_ARRANGE, ARW_HIDE},    {SM_CLEANBOOT, 0},             // normal boot
+      {SM_CMOUSEBUTTONS, 3},     {SM_CONVERTIBLESLATEMODE, 1},  // not in slate mode
+      {SM_CXFOCUSBORDER, 1},     {SM_CYFOCUSBORDER, 1},
+      {SM_CXMINSPACING, 160},    {SM_CYMINSPACING, 24},
+      {SM_CXHTHUMB, 16},         {SM_CYVTHUMB, 16},
+      {SM_CXCURSOR, 32},         {SM_CXDRAG, 4},
+      {SM_CXICONSPACING, 75},    {SM_CXSMSIZE, 12},
+      {SM_CYSMSIZE, 14},         {SM_CXMENUSIZE, 18},
+      {SM_MOUSEPRESENT, 1},      {SM_MOUSEWHEELPRESENT, 1},
+      {SM_NETWORK, 1},  // bit 0: a network is present
+      {SM_SAMEDISPLAYFORMAT, 1}, {SM_XVIRTUALSCREEN, 0},
+      {SM_YVIRTUALSCREEN, 0},    {SM_CYKANJIWINDOW, 0},
+      {SM_DBCSENABLED, 0},       {SM_DEBUG, 0},
+      {SM_DIGITIZER, 0},         {SM_IMMENABLED, 0},
+      {SM_MAXIMUMTOUCHES, 0},    {SM_MEDIACENTER, 0},
+      {SM_MENUDROPALIGNMENT, 0},  // menus drop left-aligned
+      {SM_MIDEASTENABLED, 0},    {SM_MOUSEHORIZONTALWHEELPRESENT, 0},
+      {SM_PENWINDOWS, 0},        {SM_REMOTECONTROL, 0},
+      {SM_REMOTESESSION, 0},     {SM_SECURE, 0},
+      {SM_SERVERR2, 0},          {SM_SHOWSOUNDS, 0},
+      {SM_SHUTTINGDOWN, 0},      {SM_SLOWMACHINE, 0},
+      {SM_STARTER, 0},           {SM_SYSTEMDOCKED, 0},
+      {SM_TABLETPC, 0},
+  };
+  for (const MetricCase& c : documented) EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
+}
+
 TEST(SystemMetrics, ScreenAndWorkAreaSizesFollowTheDisplay) {
   struct Display {
     const char* name;

@@ -1,0 +1,11 @@
+// MessageBeep: every sound is the display's one beep; the headless screen has none.
+#include "platform/core/process.h"
+#include "platform/win32/user32_dialogs.h"
+
+extern "C" {
+
+BOOL WINAPI MessageBeep(UINT) {
+  quenkar::layer::GetDisplay().Beep();
+  return TRUE;
+}
+}

@@ -1,0 +1,119 @@
+// The generic names: without UNICODE, as in the system headers, each names its A form. The layer
+// has only the A forms, so with UNICODE the generic names stay undefined.
+#pragma once
+
+#include "platform/win32/comctl32.h"
+#include "platform/win32/gdi32.h"
+#include "platform/win32/gdi32_text.h"
+#include "platform/win32/kernel32.h"
+#include "platform/win32/user32_menus.h"
+#include "platform/win32/user32_windows.h"
+
+#ifndef UNICODE
+
+// Characters and strings.
+typedef char TCHAR;
+typedef char* PTCHAR;
+typedef unsigned char TBYTE;
+typedef char* LPTSTR;
+typedef char* PTSTR;
+typedef const char* LPCTSTR;
+typedef const char* PCTSTR;
+#define __TEXT(quote) quote
+#define TEXT(quote) __TEXT(quote)
+
+// Structures.
+typedef WNDCLASSA WNDCLASS;
+typedef PWNDCLASSA PWNDCLASS;
+typedef LPWNDCLASSA LPWNDCLASS;
+typedef WNDCLASSEXA WNDCLASSEX;
+typedef PWNDCLASSEXA PWNDCLASSEX;
+typedef LPWNDCLASSEXA LPWNDCLASSEX;
+typedef CREATESTRUCTA CREATESTRUCT;
+typedef LPCREATESTRUCTA LPCREATESTRUCT;
+typedef LOGFONTA LOGFONT;
+typedef PLOGFONTA PLOGFONT;
+typedef LPLOGFONTA LPLOGFONT;
+typedef TEXTMETRICA TEXTMETRIC;
+typedef PTEXTMETRICA PTEXTMETRIC;
+typedef LPTEXTMETRICA LPTEXTMETRIC;
+typedef MENUITEMINFOA MENUITEMINFO;
+typedef LPMENUITEMINFOA LPMENUITEMINFO;
+typedef LPCMENUITEMINFOA LPCMENUITEMINFO;
+typedef TTTOOLINFOA TTTOOLINFO;
+typedef TOOLINFOA TOOLINFO;
+typedef LPTTTOOLINFOA LPTTTOOLINFO;
+typedef LPTOOLINFOA LPTOOLINFO;
+typedef NMTTDISPINFOA NMTTDISPINFO;
+typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
+typedef TCITEMA TCITEM;
+typedef LPTCITEMA LPTCITEM;
+
+// Windows and classes.
+#define RegisterClass RegisterClassA
+#define RegisterClassEx RegisterClassExA
+#define UnregisterClass UnregisterClassA
+#define GetClassInfo GetClassInfoA
+#define GetClassInfoEx GetClassInfoExA
+#define GetClassLong GetClassLongA
+#define SetClassLong SetClassLongA
+#define GetClassLongPtr GetClassLongPtrA
+#define SetClassLongPtr SetClassLongPtrA
+#define GetClassName GetClassNameA
+#define CreateWindow CreateWindowA
+#define CreateWindowEx CreateWindowExA
+#define SetWindowText SetWindowTextA
+#define GetWindowText GetWindowTextA
+#define GetWindowTextLength GetWindowTextLengthA
+#define GetWindowLong GetWindowLongA
+#define SetWindowLong SetWindowLongA
+#define GetWindowLongPtr GetWindowLongPtrA
+#define SetWindowLongPtr SetWindowLongPtrA
+#define SetProp SetPropA
+#define GetProp GetPropA
+#define RemoveProp RemovePropA
+
+// Messages.
+#define DefWindowProc DefWindowProcA
+#define CallWindowProc CallWindowProcA
+#define GetMessage GetMessageA
+#define PeekMessage PeekMessageA
+#define DispatchMessage DispatchMessageA
+#define SendMessage SendMessageA
+#define PostMessage PostMessageA
+#define IsDialogMessage IsDialogMessageA
+#define MessageBox MessageBoxA
+#define SystemParametersInfo SystemParametersInfoA
+
+// Menus and images.
+#define GetMenuItemInfo GetMenuItemInfoA
+#define SetMenuItemInfo SetMenuItemInfoA
+#define InsertMenuItem InsertMenuItemA
+#define LoadCursor LoadCursorA
+#define LoadIcon LoadIconA
+#define LoadImage LoadImageA
+
+// Drawing and text.
+#define CreateFontIndirect CreateFontIndirectA
+#define GetObject GetObjectA
+#define TextOut TextOutA
+#define ExtTextOut ExtTextOutA
+#define DrawText DrawTextA
+#define GetTextExtentPoint32 GetTextExtentPoint32A
+#define GetTextFace GetTextFaceA
+#define GetTextMetrics GetTextMetricsA
+
+// The module, its resources and strings.
+#define GetModuleHandle GetModuleHandleA
+#define GetModuleFileName GetModuleFileNameA
+#define FindResource FindResourceA
+#define wsprintf wsprintfA
+#define wvsprintf wvsprintfA
+#define lstrlen lstrlenA
+#define lstrcpy lstrcpyA
+#define lstrcpyn lstrcpynA
+#define lstrcat lstrcatA
+#define lstrcmp lstrcmpA
+#define lstrcmpi lstrcmpiA
+
+#endif
