@@ -24,8 +24,6 @@
 #include "platform/win32/user32_scroll.h"
 #include "platform/win32/user32_system.h"
 #include "platform/win32/user32_windows.h"
-#include "platform/win32/user32_rects.h"
-#include "platform/win32/user32_strings.h"
 
 #include "platform/win32/gdi32.h"
 #include "platform/win32/gdi32_text.h"

@@ -2,7 +2,7 @@
 // no area (right <= left or bottom <= top), whatever its corners.
 #include <algorithm>
 
-#include "platform/win32/user32_rects.h"
+#include "platform/win32/user32_system.h"
 
 namespace {
 

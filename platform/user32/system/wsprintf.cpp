@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/win32/user32_strings.h"
+#include "platform/win32/user32_system.h"
 
 namespace {
 
