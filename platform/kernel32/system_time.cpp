@@ -37,7 +37,7 @@ void WINAPI GetLocalTime(LPSYSTEMTIME lpSystemTime) {
 
 void WINAPI Sleep(DWORD dwMilliseconds) {
   using namespace quenkar::layer;
-  if (GetProcess().queue.clock.isVirtual) {
+  if (GetProcess().clock.isVirtual) {
     AdvanceVirtualClockTo(ClockNow() + dwMilliseconds);
     return;
   }

@@ -1,5 +1,5 @@
 // MessageBeep: every sound is the display's one beep; the headless screen has none.
-#include "platform/core/process.h"
+#include "platform/display/display.h"
 #include "platform/win32/user32_dialogs.h"
 
 extern "C" {

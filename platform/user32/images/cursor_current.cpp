@@ -12,7 +12,7 @@ namespace quenkar::layer {
 namespace {
 
 void ShowOnDisplay(HCURSOR h) {
-  const IconObject* cursor = GetProcess().images.cursorShowCount >= 0 ? FindIcon(h) : nullptr;
+  const IconObject* cursor = User32().images.cursorShowCount >= 0 ? FindIcon(h) : nullptr;
   if (!cursor) {
     GetDisplay().SetCursorImage(Surface(), {}, POINT{0, 0});  // hidden
     return;
@@ -62,7 +62,7 @@ HCURSOR WINAPI GetCursor() {
 int WINAPI ShowCursor(BOOL bShow) {
   using namespace quenkar::layer;
   const HCURSOR cursor = CurrentCursor();
-  int& count = GetProcess().images.cursorShowCount;
+  int& count = User32().images.cursorShowCount;
   const bool wasShown = count >= 0;
   count += bShow ? 1 : -1;
   if (wasShown != (count >= 0)) ShowOnDisplay(cursor);

@@ -1,6 +1,7 @@
 // GetWindowPlacement and SetWindowPlacement: the show state and the restored rectangle. For a
 // top-level window that is not a tool window the rectangle is in workspace coordinates (from the
 // work area's corner); otherwise in the parent's client coordinates, like the window rectangle.
+#include "platform/display/display.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_system.h"
