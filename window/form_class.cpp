@@ -1,5 +1,7 @@
 #include "window/form_class.h"
 
+#include <new>
+
 #include "application/application.h"
 #include "dispatch/form_dispatcher.h"
 #include "window/window.h"
@@ -47,7 +49,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return 0;
   }
   if ((record->MouseBlocked & 1) && IsMouseMessage(message)) return 0;
-  DispatchFormMessage(static_cast<TForm&>(*record), windowMessage);
+  // No exception may leave a window procedure: a handler that runs out of memory answers 0.
+  try {
+    DispatchFormMessage(static_cast<TForm&>(*record), windowMessage);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   return windowMessage.Result;
 }
 

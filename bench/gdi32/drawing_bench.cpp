@@ -104,3 +104,21 @@ void SetPixelMemoryDC(benchmark::State& state) {
 BENCHMARK(SetPixelMemoryDC);
 
 }  // namespace
+
+// A million self-crossing points into 200 x 200: every row meets a large share of the edges.
+void PolygonSelfCrossing(benchmark::State& state) {
+  quenkar::testing::ResetLayer();
+  MemoryDC target(200, 200);
+  std::vector<POINT> points(1000000);
+  std::uint32_t seed = 12345;
+  for (POINT& p : points) {
+    seed = seed * 1664525u + 1013904223u;
+    p = {LONG(seed % 200), LONG((seed >> 16) % 200)};
+  }
+  SetPolyFillMode(target.dc, WINDING);
+  for (auto _ : state) {
+    Polygon(target.dc, points.data(), int(points.size()));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(PolygonSelfCrossing)->Unit(benchmark::kMillisecond);

@@ -143,6 +143,19 @@ inline Bytes BmpFile(const DibLayout& layout, std::optional<std::uint32_t> offBi
   return out.Take();
 }
 
+// 1,080 bytes declaring 8192 x 8192 pixels of RLE8 that end at once: the largest image the
+// readers accept, from almost nothing.
+inline Bytes RleBombBmp() {
+  DibLayout layout;
+  layout.width = 8192;
+  layout.height = 8192;
+  layout.bitCount = 8;
+  layout.compression = 1;  // BI_RLE8
+  layout.palette.assign(256, 0x808080);
+  layout.pixels = {std::byte{0}, std::byte{1}};  // end of bitmap
+  return BmpFile(layout);
+}
+
 // One icon image as a DIB: colour rows at `bitCount` then the AND mask, both bottom-up, with the
 // header's height doubled. `colour(x, y)` and `andBit(x, y)` take top-down coordinates.
 inline Bytes IconDib(int width, int height, int bitCount, std::vector<std::uint32_t> palette,

@@ -4,10 +4,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
+#include "platform/core/process.h"
 #include "platform/gdi32/draw/brush_paint.h"
 #include "platform/gdi32/draw/pen_paint.h"
+#include "platform/gdi32/draw/polygon_fill.h"
 #include "platform/gdi32/draw/raster.h"
 #include "platform/gdi32/draw/shape_spans.h"
 
@@ -124,53 +127,6 @@ BOOL DrawShape(HDC hdc, ShapeBox::Kind kind, int l, int t, int r, int b, int cw 
   return TRUE;
 }
 
-// Even-odd or winding fill of a polygon at pixel centres.
-void FillPolygon(Canvas& c, const BrushPaint& brush, const std::vector<POINT>& points, bool winding,
-                 RECT& damage) {
-  if (brush.kind() == BrushPaint::Kind::None || points.size() < 3) return;
-  LONG top = points[0].y, bottom = points[0].y;
-  for (const POINT& p : points) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
-  top = std::max<LONG>(top, c.clipBounds.top);
-  bottom = std::min<LONG>(bottom, c.clipBounds.bottom);
-  const int rop2 = c.dc->state.rop2;
-  struct Crossing {
-    double x;
-    int direction;
-  };
-  std::vector<Crossing> crossings;
-  for (int y = top; y < bottom; ++y) {
-    const double yc = y + 0.5;
-    crossings.clear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const POINT a = points[i], b = points[(i + 1) % points.size()];
-      if (a.y == b.y) continue;
-      const bool down = a.y < b.y;
-      const double y0 = down ? a.y : b.y, y1 = down ? b.y : a.y;
-      if (yc < y0 || yc >= y1) continue;
-      const double x = a.x + (yc - a.y) * double(b.x - a.x) / double(b.y - a.y);
-      crossings.push_back({x, down ? 1 : -1});
-    }
-    std::sort(crossings.begin(), crossings.end(),
-              [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
-    int count = 0;
-    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
-      count += winding ? crossings[i].direction : 1;
-      const bool inside = winding ? count != 0 : (count % 2) == 1;
-      if (!inside) continue;
-      const double from = std::max<double>(crossings[i].x, c.clipBounds.left - 1);
-      const double to = std::min<double>(crossings[i + 1].x, c.clipBounds.right + 1);
-      const int x0 = int(std::ceil(from - 0.5)), x1 = int(std::ceil(to - 0.5));
-      if (x0 < x1) {
-        PaintBrushSpan(c, brush, y, x0, x1, rop2);
-        Grow(damage, Intersection(RECT{x0, y, x1, y + 1}, c.clipBounds));
-      }
-    }
-  }
-}
-
 }  // namespace
 
 }  // namespace quenkar::layer
@@ -201,7 +157,12 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
   Canvas c;
   if (!ResolveCanvas(*dc, c)) return FALSE;
   if (c.Empty()) return TRUE;
-  std::vector<POINT> points(static_cast<std::size_t>(cpt));
+  std::vector<POINT> points;
+  try {
+    points.resize(static_cast<std::size_t>(cpt));
+  } catch (const std::bad_alloc&) {
+    return Fail(ERROR_NOT_ENOUGH_MEMORY, FALSE);
+  }
   for (int i = 0; i < cpt; ++i) points[std::size_t(i)] = ToSurface(c, apt[i].x, apt[i].y);
   RECT damage{0, 0, 0, 0};
   FillPolygon(c, BrushPaint::For(c, dc->state.brush), points, dc->state.polyFillMode == WINDING,

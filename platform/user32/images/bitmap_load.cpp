@@ -50,14 +50,19 @@ HBITMAP LoadBitmapImage(ByteSpan bytes, bool packed, int cx, int cy, UINT flags)
   const int width = cx != 0 ? cx : image->width;
   const int height = cy != 0 ? cy : image->height;
   if (!ValidImageSize(width, height)) return nullptr;
-  Surface pixels(image->width, image->height);
-  for (std::size_t i = 0; i < pixels.pixels.size(); ++i)
-    pixels.pixels[i] = image->pixels[i] & 0x00FFFFFF;  // bitmaps carry no alpha
-  pixels = ScaledSurface(pixels, width, height);
+  // The decoded pixels become the bitmap's: one image-sized buffer from file to handle.
+  Surface pixels;
+  pixels.width = image->width;
+  pixels.height = image->height;
+  pixels.pixels = std::move(image->pixels);
+  for (std::uint32_t& pixel : pixels.pixels) pixel &= 0x00FFFFFF;  // bitmaps carry no alpha
+  if (width != pixels.width || height != pixels.height)
+    pixels = ScaledSurface(pixels, width, height);
   const bool monochrome = (flags & LR_MONOCHROME) || BlackAndWhite(*image);
-  if (monochrome) return BitmapFromSurface(MonochromeSurface(pixels), 1);
-  if (flags & LR_CREATEDIBSECTION) return BitmapFromSurface(pixels, image->bitsPerPixel, true);
-  return BitmapFromSurface(pixels, kScreenBitsPixel);
+  if (monochrome) return BitmapFromSurface(MonochromeSurface(std::move(pixels)), 1);
+  if (flags & LR_CREATEDIBSECTION)
+    return BitmapFromSurface(std::move(pixels), image->bitsPerPixel, true);
+  return BitmapFromSurface(std::move(pixels), kScreenBitsPixel);
 }
 
 }  // namespace quenkar::layer

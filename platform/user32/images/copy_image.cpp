@@ -1,4 +1,5 @@
 // CopyImage: a new bitmap, icon or cursor, optionally resized or made monochrome.
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/user32/images/icon_object.h"
@@ -20,8 +21,8 @@ HANDLE CopyBitmap(HBITMAP h, int cx, int cy, UINT flags) {
                          monochrome == bitmap->Monochrome();
   if (unchanged && (flags & LR_COPYRETURNORG)) return h;
   Surface pixels = ScaledSurface(bitmap->pixels, width, height);
-  if (monochrome) pixels = MonochromeSurface(pixels);
-  HBITMAP copy = BitmapFromSurface(pixels, monochrome ? 1 : bitmap->bitsPixel,
+  if (monochrome) pixels = MonochromeSurface(std::move(pixels));
+  HBITMAP copy = BitmapFromSurface(std::move(pixels), monochrome ? 1 : bitmap->bitsPixel,
                                    bitmap->dibSection || (flags & LR_CREATEDIBSECTION));
   if (!copy) return Fail(ERROR_NOT_ENOUGH_MEMORY, HANDLE{});
   if (flags & LR_COPYDELETEORG) DeleteObject(h);
@@ -52,14 +53,16 @@ extern "C" {
 
 HANDLE WINAPI CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
   using namespace quenkar::layer;
-  switch (type) {
-    case IMAGE_BITMAP:
-      return CopyBitmap(static_cast<HBITMAP>(h), cx, cy, flags);
-    case IMAGE_ICON:
-    case IMAGE_CURSOR:
-      return CopyIconImage(static_cast<HICON>(h), cx, cy, flags);
-    default:
-      return Fail(ERROR_INVALID_PARAMETER, HANDLE{});
-  }
+  return FailWhenMemoryRunsOut(HANDLE{}, [&] {
+    switch (type) {
+      case IMAGE_BITMAP:
+        return CopyBitmap(static_cast<HBITMAP>(h), cx, cy, flags);
+      case IMAGE_ICON:
+      case IMAGE_CURSOR:
+        return CopyIconImage(static_cast<HICON>(h), cx, cy, flags);
+      default:
+        return Fail(ERROR_INVALID_PARAMETER, HANDLE{});
+    }
+  });
 }
 }

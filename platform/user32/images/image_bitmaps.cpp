@@ -6,10 +6,10 @@
 
 namespace quenkar::layer {
 
-Surface MonochromeSurface(const Surface& pixels) {
-  Surface out = pixels;
-  for (std::uint32_t& pixel : out.pixels) pixel = MonochromePixel(PixelToRgb(pixel & 0x00FFFFFF));
-  return out;
+Surface MonochromeSurface(Surface pixels) {
+  for (std::uint32_t& pixel : pixels.pixels)
+    pixel = MonochromePixel(PixelToRgb(pixel & 0x00FFFFFF));
+  return pixels;
 }
 
 Surface ScaledSurface(const Surface& from, int width, int height) {
@@ -29,14 +29,14 @@ bool ValidImageSize(int width, int height) {
          std::uint64_t(width) * std::uint64_t(height) <= kMaxBitmapPixels;
 }
 
-HBITMAP BitmapFromSurface(const Surface& pixels, int bitsPixel, bool dibSection) {
+// The pixels move into the bitmap: a large image is never held twice.
+HBITMAP BitmapFromSurface(Surface pixels, int bitsPixel, bool dibSection) {
   if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
-  HBITMAP handle = NewBitmap(pixels.width, pixels.height, bitsPixel, nullptr);
-  auto* bitmap = GetProcess().handles.Get<BitmapObject>(HandleValue(handle));
-  if (!bitmap) return nullptr;
-  bitmap->pixels = pixels;
+  auto bitmap = std::make_unique<BitmapObject>();
+  bitmap->bitsPixel = bitsPixel;
+  bitmap->pixels = std::move(pixels);
   bitmap->dibSection = dibSection;
-  return handle;
+  return static_cast<HBITMAP>(AddGdiObject(std::move(bitmap)));
 }
 
 const BitmapObject* FindBitmap(HBITMAP h) {

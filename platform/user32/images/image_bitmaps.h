@@ -8,10 +8,10 @@ namespace quenkar::layer {
 
 // A new bitmap holding `pixels` (0x00000000 / 0x00FFFFFF only when `bitsPixel` is 1), reporting
 // `bitsPixel` to GetObjectA; null when it cannot be made.
-HBITMAP BitmapFromSurface(const Surface& pixels, int bitsPixel, bool dibSection = false);
+HBITMAP BitmapFromSurface(Surface pixels, int bitsPixel, bool dibSection = false);
 
 // Each pixel to the nearer of black and white.
-Surface MonochromeSurface(const Surface& pixels);
+Surface MonochromeSurface(Surface pixels);
 
 // Nearest-pixel resize.
 Surface ScaledSurface(const Surface& pixels, int width, int height);

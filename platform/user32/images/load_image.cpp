@@ -1,4 +1,5 @@
 // LoadImageA: files, module resources and the predefined images, with shared resource loads.
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/kernel32/resource_entry.h"
@@ -62,13 +63,7 @@ HANDLE LoadShared(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT
   return image;
 }
 
-}  // namespace
-}  // namespace quenkar::layer
-
-extern "C" {
-
-HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad) {
-  using namespace quenkar::layer;
+HANDLE LoadAnyImage(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad) {
   if (type != IMAGE_BITMAP && type != IMAGE_ICON && type != IMAGE_CURSOR)
     return Fail(ERROR_INVALID_PARAMETER, HANDLE{});
   if (fuLoad & LR_LOADFROMFILE) return LoadFromFile(name, type, cx, cy, fuLoad);
@@ -82,5 +77,16 @@ HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy
   }
   if (fuLoad & LR_SHARED) return LoadShared(hInst, name, type, cx, cy, fuLoad);
   return LoadFromResource(hInst, name, type, cx, cy, fuLoad);
+}
+
+}  // namespace
+}  // namespace quenkar::layer
+
+extern "C" {
+
+HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad) {
+  using namespace quenkar::layer;
+  return FailWhenMemoryRunsOut(HANDLE{},
+                               [&] { return LoadAnyImage(hInst, name, type, cx, cy, fuLoad); });
 }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/clock.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/send_message.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
@@ -24,8 +25,10 @@ LRESULT DispatchTimerProcedure(const MSG& msg) {
   if (msg.hwnd && !ValidWindow(msg.hwnd)) return 0;
   if (!IsRegisteredTimerProcedure(msg.hwnd, msg.lParam)) return 0;
   const auto procedure = reinterpret_cast<TIMERPROC>(msg.lParam);
-  procedure(msg.hwnd, WM_TIMER, msg.wParam, TickCount());
-  return 0;
+  return FailWhenMemoryRunsOut(LRESULT{0}, [&] {
+    procedure(msg.hwnd, WM_TIMER, msg.wParam, TickCount());
+    return LRESULT{0};
+  });
 }
 
 }  // namespace

@@ -68,8 +68,11 @@ bool RetrieveMessage(MSG& msg, const MessageFilter& filter, bool remove) {
   return true;
 }
 
-void PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  User32().queue.posted.push_back(Stamped(hwnd, message, wParam, lParam));
+bool PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  std::deque<MSG>& posted = User32().queue.posted;
+  if (posted.size() >= kPostedMessageQuota) return Fail(ERROR_NOT_ENOUGH_QUOTA, false);
+  posted.push_back(Stamped(hwnd, message, wParam, lParam));
+  return true;
 }
 
 }  // namespace quenkar::layer

@@ -1,6 +1,8 @@
 // The thread's queue, as the layer's retrieval functions and modal loops use it.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/win32/user32_messages.h"
 
 namespace quenkar::layer {
@@ -23,7 +25,11 @@ bool RetrieveMessage(MSG& msg, const MessageFilter& filter, bool remove);
 // no timer the filter takes, and nothing from the idle hook; or a display that has gone.
 bool WaitForMessage(const MessageFilter& filter);
 
-// Appends to the posted queue, stamped with the clock and the cursor position.
-void PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Windows' limit of messages posted to one queue and not yet retrieved.
+inline constexpr std::size_t kPostedMessageQuota = 10000;
+
+// Appends to the posted queue, stamped with the clock and the cursor position; false with
+// ERROR_NOT_ENOUGH_QUOTA when the queue holds its quota already.
+bool PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace quenkar::layer

@@ -2,6 +2,7 @@
 // painted and takes the display's pending input, as Windows' PeekMessage takes input into the
 // queue, so a loop that only polls still sees the user and shows its window; then the idle hook
 // gets one chance.
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
 #include "platform/user32/messages/message_queue.h"
@@ -19,13 +20,15 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
   if (!ValidRetrievalWindow(hWnd)) return FALSE;
   const MessageFilter filter = MakeFilter(hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg);
   const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
-  if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
-  PresentDamage();
-  GetDisplay().WaitForEvents(0);
-  if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
-  const auto idle = User32().idleHook;  // the hook may replace itself
-  if (!idle) return FALSE;
-  idle();
-  return RetrieveMessage(*lpMsg, filter, remove) ? TRUE : FALSE;
+  return FailWhenMemoryRunsOut(BOOL{FALSE}, [&]() -> BOOL {
+    if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
+    PresentDamage();
+    GetDisplay().WaitForEvents(0);
+    if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
+    const auto idle = User32().idleHook;  // the hook may replace itself
+    if (!idle) return FALSE;
+    idle();
+    return RetrieveMessage(*lpMsg, filter, remove) ? TRUE : FALSE;
+  });
 }
 }

@@ -1,5 +1,6 @@
 // PostMessageA and PostQuitMessage. The quit request is a flag, not a queue entry, so that
 // everything posted before or after it is retrieved first.
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
@@ -44,8 +45,8 @@ extern "C" {
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   if (hWnd && !ValidWindow(hWnd)) return FALSE;
   if (CarriesPointers(Msg)) return Fail(ERROR_MESSAGE_SYNC_ONLY, FALSE);
-  PostToQueue(hWnd, Msg, wParam, lParam);
-  return TRUE;
+  return FailWhenMemoryRunsOut(BOOL{FALSE},
+                               [&] { return BOOL{PostToQueue(hWnd, Msg, wParam, lParam)}; });
 }
 
 void WINAPI PostQuitMessage(int nExitCode) {

@@ -1,6 +1,7 @@
 // SendMessageA and CallWindowProcA: direct calls of the window procedure on this thread.
 #include "platform/user32/messages/send_message.h"
 
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/message_watch.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
@@ -16,7 +17,9 @@ LRESULT CallProcedure(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam,
   const int depth = journal.depth++;
   if (journal.Active())
     journal.Record({JournalEntry::Kind::Message, hwnd, message, wParam, lParam, 0, depth, {}});
-  const LRESULT result = procedure(hwnd, message, wParam, lParam);
+  // A procedure that runs out of memory answers 0, as a message Windows could not deliver.
+  const LRESULT result =
+      FailWhenMemoryRunsOut(LRESULT{0}, [&] { return procedure(hwnd, message, wParam, lParam); });
   journal.depth = depth;
   if (journal.Active())
     journal.Record({JournalEntry::Kind::Result, hwnd, message, wParam, lParam, result, depth, {}});

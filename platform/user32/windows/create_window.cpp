@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/display/display.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/user32_state.h"
@@ -88,16 +89,17 @@ Window* AllocateWindow(WindowClass& windowClass, DWORD exStyle, DWORD style, con
   return window;
 }
 
-void LinkIntoTree(Window& window) {
+// False when a top-level window's surface cannot be had.
+bool LinkIntoTree(Window& window) {
   if (Window* parent = FindWindowObject(window.parent)) {
     parent->children.push_back(window.handle);
-    return;
+    return true;
   }
   WindowList& list = User32().windows.topLevel;
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(
                                  TopPlace(list, (window.exStyle & WS_EX_TOPMOST) != 0)),
               window.handle);
-  AttachToDisplay(window);
+  return AttachToDisplay(window);
 }
 
 // Unlinks and frees a window whose creation was refused by WM_NCCREATE.
@@ -169,7 +171,10 @@ HWND CreateWindowInternal(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
   }
   window = FindWindowObject(hwnd);
   if (!window) return nullptr;
-  LinkIntoTree(*window);
+  if (!LinkIntoTree(*window)) {
+    DestroyWindowInternal(hwnd);
+    return Fail(ERROR_NOT_ENOUGH_MEMORY, HWND{});
+  }
 
   RECT client = window->windowRect;
   SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
@@ -217,7 +222,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
                             HINSTANCE hInstance, LPVOID lpParam) {
   TraceCall(hWndParent, "CreateWindowExA", dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y,
             nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam);
-  return CreateWindowInternal(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight,
-                              hWndParent, hMenu, hInstance, lpParam);
+  return FailWhenMemoryRunsOut(HWND{}, [&] {
+    return CreateWindowInternal(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth,
+                                nHeight, hWndParent, hMenu, hInstance, lpParam);
+  });
 }
 }

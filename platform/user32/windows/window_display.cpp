@@ -1,6 +1,7 @@
 #include "platform/user32/windows/window_display.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/core/process.h"
 #include "platform/display/display.h"
@@ -45,17 +46,26 @@ DisplayWindow Describe(const Window& window) {
 
 }  // namespace
 
-void AttachToDisplay(Window& window) {
-  if (!IsTopLevel(window) || window.surface) return;
+bool AttachToDisplay(Window& window) {
+  if (!IsTopLevel(window) || window.surface) return true;
   const SIZE size = SurfaceSize(window);
-  window.surface = std::make_unique<Surface>(size.cx, size.cy);
+  try {
+    window.surface = std::make_unique<Surface>(size.cx, size.cy);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   GetDisplay().Create(Describe(window));
+  return true;
 }
 
 void UpdateOnDisplay(Window& window) {
   if (!OnDisplay(window)) return;
   const SIZE size = SurfaceSize(window);
-  window.surface->Resize(size.cx, size.cy);
+  // Out of memory the old pixels stay; what lies beyond them is clipped away, as beyond the cap.
+  try {
+    window.surface->Resize(size.cx, size.cy);
+  } catch (const std::bad_alloc&) {
+  }
   GetDisplay().Update(Describe(window));
 }
 

@@ -74,6 +74,24 @@ TEST_F(QueueOrderTest, NoRemoveLeavesTheMessage) {
   EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
 }
 
+// Windows keeps at most 10,000 posted messages a queue; the next post fails with
+// ERROR_NOT_ENOUGH_QUOTA until a retrieval makes room, and nothing already posted is lost.
+TEST_F(QueueOrderTest, PostingStopsAtTheQuotaAndResumesOnceThereIsRoom) {
+  const HWND hwnd = TopLevel();
+  for (WPARAM i = 0; i < 10000; ++i) ASSERT_TRUE(PostMessageA(hwnd, WM_APP, i, 0)) << i;
+  SetLastError(0);
+  EXPECT_FALSE(PostMessageA(hwnd, WM_APP, 10000, 0));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_ENOUGH_QUOTA));
+  EXPECT_FALSE(PostMessageA(nullptr, WM_APP, 10000, 0));
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 0u);
+  EXPECT_TRUE(PostMessageA(hwnd, WM_APP, 10000, 0));
+  WPARAM expected = 1;
+  while (PeekMessageA(&msg, nullptr, WM_APP, WM_APP, PM_REMOVE)) EXPECT_EQ(msg.wParam, expected++);
+  EXPECT_EQ(expected, 10001u);
+}
+
 struct FilterCase {
   const char* name;
   int window;  // 0: none, 1: the parent, 2: the child, -1: thread messages only
