@@ -38,8 +38,8 @@ function(quenkar_add_resources target list_file)
     set(table "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
     add_custom_command(
       OUTPUT "${table}"
-      COMMAND quenkar_resource_generator "${list_path}" "${table}"
-      DEPENDS quenkar_resource_generator "${list_path}" ${files}
+      COMMAND quenkar::resource_generator "${list_path}" "${table}"
+      DEPENDS quenkar::resource_generator "${list_path}" ${files}
       COMMENT "Embedding the resources of ${target}"
       VERBATIM)
     target_sources(${target} PRIVATE "${table}")

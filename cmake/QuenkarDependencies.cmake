@@ -1,0 +1,13 @@
+# SPDX-License-Identifier: MIT
+# The system libraries our layer draws and shows with, found through pkg-config. The build and
+# the installed package's quenkarConfig.cmake both include this, so a program built against the
+# package links the same libraries the package was built with.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QUENKAR_FREETYPE REQUIRED IMPORTED_TARGET GLOBAL freetype2)
+pkg_check_modules(QUENKAR_FONTCONFIG REQUIRED IMPORTED_TARGET GLOBAL fontconfig)
+pkg_check_modules(QUENKAR_PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
+if(QUENKAR_X11)
+  # XCB for windows, pixels and cursors, xkbcommon for the keyboard.
+  pkg_check_modules(QUENKAR_XCB REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-shm xcb-render
+                    xcb-renderutil xcb-xkb xkbcommon xkbcommon-x11)
+endif()
