@@ -13,7 +13,8 @@ Process*& Instance() {
 
 Process& GetProcess() {
   Process*& process = Instance();
-  if (!process) process = new Process;  // never deleted: static destructors may still call the layer
+  if (!process)
+    process = new Process;  // never deleted: static destructors may still call the layer
   return *process;
 }
 

@@ -41,8 +41,7 @@ bool GdiHandleAvailable() {
        {HandleKind::DeviceContext, HandleKind::Pen, HandleKind::Brush, HandleKind::Font,
         HandleKind::Bitmap, HandleKind::Region, HandleKind::Palette})
     held += handles.LiveCount(kind);
-  return held - Gdi().stockHandles < kGdiHandleQuota ||
-         Fail(ERROR_NO_SYSTEM_RESOURCES, false);
+  return held - Gdi().stockHandles < kGdiHandleQuota || Fail(ERROR_NO_SYSTEM_RESOURCES, false);
 }
 
 GdiObject* FindLiveGdiObject(HGDIOBJ h, HandleKind* kind) {

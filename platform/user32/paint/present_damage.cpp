@@ -32,8 +32,7 @@ void PresentRegion(HWND hwnd, const Surface& surface, const Region& damage) {
 }  // namespace
 
 void PresentDamage() {
-  const std::vector<HWND> windows =
-      Snapshot(User32().windows.topLevel);  // Present may call back
+  const std::vector<HWND> windows = Snapshot(User32().windows.topLevel);  // Present may call back
   for (HWND hwnd : windows) {
     Window* window = FindWindowObject(hwnd);
     if (!window || window->damage.Empty()) continue;

@@ -1,8 +1,8 @@
 // Window DCs: origin, clipping to the client area and around children and siblings, hidden
 // windows, damage, and the GetDC/ReleaseDC pairing.
+#include "platform/user32/paint/window_dc.h"
 #include "platform/display/display.h"
 #include "platform/user32/paint/present_damage.h"
-#include "platform/user32/paint/window_dc.h"
 #include "platform/user32/user32_state.h"
 #include "tests/support/gdi_fixture.h"
 
