@@ -20,13 +20,13 @@ namespace {
 std::string ExecutableLinkTarget() {
   std::string path(PATH_MAX, '\0');
   const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0) return "\\quenkar";
+  if (length <= 0) return "/quenkar";
   path.resize(static_cast<std::size_t>(length));
   return path;
 }
 
 std::string_view FileNamePart(std::string_view path) {
-  const std::size_t slash = path.find_last_of('\\');
+  const std::size_t slash = path.find_last_of("/\\");
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
@@ -50,9 +50,7 @@ std::string_view WithoutExeSuffix(std::string_view name) {
 
 std::string ExecutablePath() {
   const KernelState& kernel = Kernel32();
-  std::string path = kernel.moduleFileName ? *kernel.moduleFileName : ExecutableLinkTarget();
-  std::ranges::replace(path, '/', '\\');
-  return path;
+  return kernel.moduleFileName ? *kernel.moduleFileName : ExecutableLinkTarget();
 }
 
 }  // namespace quenkar::layer

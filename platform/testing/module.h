@@ -8,7 +8,7 @@
 
 namespace quenkar::testing {
 
-// GetModuleFileNameA reports `path` (slashes become backslashes) until the next reset.
+// GetModuleFileNameA reports `path` until the next reset.
 void SetModuleFileName(std::string path);
 
 // Registers a resource as the build would have embedded it: `type` and `name` are

@@ -10,14 +10,10 @@
 
 namespace {
 
-std::string ExecutableWindowsPath() {
+std::string ExecutablePath() {
   char buffer[PATH_MAX] = {};
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  std::string path(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
+  return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 TEST(GetModuleHandleA, NullGivesTheSameExecutableHandleEveryTime) {
@@ -46,14 +42,14 @@ TEST(GetModuleHandleA, KnowsTheExecutableByItsFileNameOnly) {
   }
 }
 
-TEST(GetModuleFileNameA, ReportsTheRunningExecutableWithBackslashes) {
-  const std::string expected = ExecutableWindowsPath();
+TEST(GetModuleFileNameA, ReportsTheRunningExecutablesRealPath) {
+  const std::string expected = ExecutablePath();
   ASSERT_FALSE(expected.empty());
   char buffer[PATH_MAX + 1];
   EXPECT_EQ(GetModuleFileNameA(nullptr, buffer, sizeof buffer), expected.size());
   EXPECT_EQ(std::string(buffer), expected);
   EXPECT_EQ(GetModuleFileNameA(GetModuleHandleA(nullptr), buffer, sizeof buffer), expected.size());
-  EXPECT_EQ(std::string(buffer).find('/'), std::string::npos);
+  EXPECT_EQ(std::string(buffer), expected);
 }
 
 TEST(GetModuleFileNameA, TruncatesAsWindowsDoes) {
@@ -65,10 +61,10 @@ TEST(GetModuleFileNameA, TruncatesAsWindowsDoes) {
     DWORD error;
   };
   const Case cases[] = {
-      {64, 15, "\\home\\user\\demo", 0},
-      {16, 15, "\\home\\user\\demo", 0},  // exactly room for the terminator
-      {15, 15, "\\home\\user\\dem", ERROR_INSUFFICIENT_BUFFER},
-      {2, 2, "\\", ERROR_INSUFFICIENT_BUFFER},
+      {64, 15, "/home/user/demo", 0},
+      {16, 15, "/home/user/demo", 0},  // exactly room for the terminator
+      {15, 15, "/home/user/dem", ERROR_INSUFFICIENT_BUFFER},
+      {2, 2, "/", ERROR_INSUFFICIENT_BUFFER},
       {1, 1, "", ERROR_INSUFFICIENT_BUFFER},
   };
   for (const Case& c : cases) {
