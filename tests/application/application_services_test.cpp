@@ -24,11 +24,7 @@ class ApplicationServicesTest : public ToolkitTest {
   void SetUp() override {
     ToolkitTest::SetUp();
     received.clear();
-    WNDCLASSEXA recording{};
-    recording.cbSize = sizeof recording;
-    recording.lpfnWndProc = Recording;
-    recording.lpszClassName = "Recording";
-    ASSERT_NE(::RegisterClassExA(&recording), 0);
+    ASSERT_NE(RegisterTestClass("Recording", Recording), 0);
     window = ::CreateWindowExA(0, "Recording", "Abc", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
                                nullptr, nullptr, nullptr);
   }

@@ -11,16 +11,21 @@ namespace quenkar {
 
 inline constexpr char kPlainClassName[] = "QuenkarTestPlain";
 
+// Registers a window class of the test program with the given procedure.
+inline ATOM RegisterTestClass(const char* name, WNDPROC procedure) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(WNDCLASSEXA);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ::GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = name;
+  return ::RegisterClassExA(&windowClass);
+}
+
 class ToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(RegisterFormClass(kFormClassName), 0);
-    WNDCLASSEXA plain{};
-    plain.cbSize = sizeof(WNDCLASSEXA);
-    plain.lpfnWndProc = ::DefWindowProcA;
-    plain.hInstance = ::GetModuleHandleA(nullptr);
-    plain.lpszClassName = kPlainClassName;
-    ASSERT_NE(::RegisterClassExA(&plain), 0);
+    ASSERT_NE(RegisterTestClass(kPlainClassName, ::DefWindowProcA), 0);
   }
 };
 

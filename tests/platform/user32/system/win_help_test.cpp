@@ -85,8 +85,8 @@ TEST_F(WinHelpTest, WhatTheViewerCannotShowOrNoEngineCanDoAnswersZero) {
       {"classic help file", window_, Write("old.hlp"), HELP_CONTENTS, 0, FALSE},
       {"folder", window_, folder_.string() + "/.", HELP_CONTEXT, 1, FALSE},
       {"bad window", reinterpret_cast<HWND>(0x1234), html, HELP_CONTENTS, 0, FALSE},
-      {"macro", window_, html, HELP_COMMAND,
-       reinterpret_cast<ULONG_PTR>("JumpID(\"\",\"intro\")"), FALSE},
+      {"macro", window_, html, HELP_COMMAND, reinterpret_cast<ULONG_PTR>("JumpID(\"\",\"intro\")"),
+       FALSE},
       {"keyword", window_, html, HELP_KEY, reinterpret_cast<ULONG_PTR>("intro"), FALSE},
       {"quit", window_, html, HELP_QUIT, 0, TRUE},
   };
