@@ -46,7 +46,26 @@ std::string_view WithoutExeSuffix(std::string_view name) {
   return name;
 }
 
+std::string_view WithoutDllSuffix(std::string_view name) {
+  constexpr std::string_view kSuffix = ".dll";
+  if (name.size() > kSuffix.size() &&
+      EqualIgnoringCase(name.substr(name.size() - kSuffix.size()), kSuffix)) {
+    name.remove_suffix(kSuffix.size());
+  }
+  return name;
+}
+
+constexpr std::string_view kSystemModules[] = {"kernel32", "user32", "gdi32", "comctl32"};
+
 }  // namespace
+
+HMODULE SystemModule(std::string_view name) {
+  const std::string_view base = WithoutDllSuffix(name);
+  for (std::size_t i = 0; i < std::size(kSystemModules); ++i)
+    if (EqualIgnoringCase(base, kSystemModules[i]))
+      return reinterpret_cast<HMODULE>(kModuleHandleValue + (i + 1) * 0x10000);
+  return nullptr;
+}
 
 std::string ExecutablePath() {
   const KernelState& kernel = Kernel32();
@@ -65,6 +84,7 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
   if (EqualIgnoringCase(WithoutExeSuffix(FileNamePart(path)), WithoutExeSuffix(moduleName))) {
     return ExecutableModule();
   }
+  if (HMODULE system = SystemModule(moduleName)) return system;
   return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/win32/base.h"
 
@@ -14,6 +15,10 @@ inline constexpr ULONG_PTR kModuleHandleValue = 0x00080000;
 inline HMODULE ExecutableModule() {
   return reinterpret_cast<HMODULE>(kModuleHandleValue);
 }
+
+// The system DLLs a program may ask GetModuleHandleA for: each has a handle of its own, 64 KiB
+// apart, between the executable's and the handle table's.
+HMODULE SystemModule(std::string_view name);
 
 // NULL and the executable's handle both name the executable.
 inline bool IsExecutableModule(HMODULE module) {

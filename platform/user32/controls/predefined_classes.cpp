@@ -37,7 +37,12 @@ void EnsurePredefinedClasses() {
   WindowState& state = User32().windows;
   if (state.predefinedClassesRegistered) return;
   state.predefinedClassesRegistered = true;
-  for (Registration registration : kPredefinedClasses) registration();
+  // The built-in classes are USER32's own; those added are the common controls'.
+  for (Registration registration : kPredefinedClasses) {
+    const std::size_t before = state.classes.size();
+    registration();
+    for (std::size_t i = before; i < state.classes.size(); ++i) state.classes[i]->system = true;
+  }
   for (Registration registration : AddedRegistrations()) registration();
 }
 

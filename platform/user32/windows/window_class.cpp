@@ -5,6 +5,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/core/extra_bytes.h"
+#include "platform/kernel32/module.h"
 #include "platform/user32/controls/predefined_classes.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/class_lookup.h"
@@ -23,8 +24,22 @@ bool NameMatches(const WindowClass& windowClass, LPCSTR name) {
   return strcasecmp(windowClass.name.c_str(), name) == 0;
 }
 
+// A module is known by its base address, 64 KiB aligned: the low 16 bits of a handle do not
+// count. Null stands for any module here, the program's own at registration.
 bool SameModule(HINSTANCE a, HINSTANCE b) {
-  return a == b || !a || !b;
+  const auto base = [](HINSTANCE h) { return reinterpret_cast<ULONG_PTR>(h) >> 16; };
+  return !a || !b || base(a) == base(b);
+}
+
+// "#32770" is the integer atom 32770, as Windows reads such names.
+ATOM IntegerAtomOf(const std::string& name) {
+  if (name.size() < 2 || name.size() > 6 || name[0] != '#') return 0;
+  unsigned value = 0;
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    value = value * 10 + unsigned(name[i] - '0');
+  }
+  return value > 0 && value < 0xC000 ? ATOM(value) : ATOM{0};
 }
 
 WindowClass* FindRegistered(LPCSTR name, HINSTANCE instance, bool alsoGlobal) {
@@ -75,7 +90,7 @@ bool IsPointerClassIndex(int index) {
 bool ReadClassWord(const WindowClass& c, int index, ULONG_PTR& value) {
   switch (index) {
     case GCL_STYLE:
-      value = c.style;
+      value = c.ReportedStyle();
       return true;
     case GCL_CBWNDEXTRA:
       value = static_cast<ULONG_PTR>(c.windowExtraBytes);
@@ -186,11 +201,12 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) {
   }
   auto windowClass = std::make_unique<WindowClass>();
   windowClass->name = lpwcx->lpszClassName;
-  windowClass->atom = state.nextAtom++;
+  windowClass->atom = IntegerAtomOf(windowClass->name);
+  if (!windowClass->atom) windowClass->atom = state.nextAtom++;
   windowClass->style = lpwcx->style;
   windowClass->procedure = lpwcx->lpfnWndProc;
   windowClass->windowExtraBytes = lpwcx->cbWndExtra;
-  windowClass->instance = lpwcx->hInstance;
+  windowClass->instance = lpwcx->hInstance ? lpwcx->hInstance : ExecutableModule();
   windowClass->icon = lpwcx->hIcon;
   windowClass->smallIcon = lpwcx->hIconSm;
   windowClass->cursor = lpwcx->hCursor;
@@ -217,8 +233,9 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA
   if (!lpwcx) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   const WindowClass* c = FindClass(lpszClass, hInstance);
   if (!c) return Fail(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
-  *lpwcx = {sizeof(WNDCLASSEXA),
-            c->style,
+  // cbSize stays as the caller set it.
+  *lpwcx = {lpwcx->cbSize,
+            c->ReportedStyle(),
             c->procedure,
             static_cast<int>(c->extra.size()),
             c->windowExtraBytes,

@@ -23,6 +23,10 @@ struct WindowClass {
   ULONG_PTR menuResource = 0;        // a MAKEINTRESOURCE menu name, when not a string
   std::vector<unsigned char> extra;  // class extra bytes
   int windowCount = 0;
+  bool system = false;  // one of USER32's own classes: global, though its style does not say so
+
+  // The style as GetClassInfoExA and GetClassLongA report it.
+  UINT ReportedStyle() const { return system ? style & ~UINT(CS_GLOBALCLASS) : style; }
 };
 
 }  // namespace quenkar::layer

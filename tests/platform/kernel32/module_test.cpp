@@ -32,7 +32,7 @@ TEST(GetModuleHandleA, KnowsTheExecutableByItsFileNameOnly) {
   };
   const Case cases[] = {
       {"My.Tool.exe", true}, {"my.tool.EXE", true}, {"MY.TOOL", true}, {"my", false},
-      {"My.Tool.ex", false}, {"", false},           {"user32", false}, {"kernel32.dll", false},
+      {"My.Tool.ex", false}, {"", false},           {"user", false},   {"kernel32.exe", false},
   };
   for (const Case& c : cases) {
     SetLastError(0);
@@ -93,6 +93,17 @@ TEST(GetCurrentThreadId, IsNonzeroAndStable) {
   EXPECT_NE(id, 0u);
   EXPECT_EQ(GetCurrentThreadId(), id);
   EXPECT_EQ(GetCurrentProcessId(), static_cast<DWORD>(getpid()));
+}
+
+TEST(GetModuleHandleA, TheSystemDllsAreModulesOfTheirOwn) {
+  HMODULE user32 = GetModuleHandleA("user32.dll");
+  HMODULE kernel32 = GetModuleHandleA("KERNEL32");
+  EXPECT_NE(user32, nullptr);
+  EXPECT_NE(kernel32, nullptr);
+  EXPECT_NE(user32, kernel32);
+  EXPECT_NE(user32, GetModuleHandleA(nullptr));
+  EXPECT_EQ(GetModuleHandleA("USER32"), user32);
+  EXPECT_EQ(GetModuleHandleA("nosuch.dll"), nullptr);
 }
 
 }  // namespace

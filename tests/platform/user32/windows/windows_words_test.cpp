@@ -297,5 +297,51 @@ TEST(WordMacros, TakePointerSizedArguments) {
   EXPECT_EQ(GET_X_LPARAM(LPARAM{-1}), -1);
 }
 
+// Which module a class belongs to, as Windows reads instance handles.
+TEST_F(WordsTest, ClassesBelongToModulesByTheirBaseAddress) {
+  HINSTANCE self = GetModuleHandleA(nullptr);
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(WNDCLASSEXA);
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = "ModuleClass";
+  ASSERT_NE(RegisterClassExA(&wc), 0);  // no instance: the program's own
+  const auto offset = [&](ULONG_PTR low) {
+    return reinterpret_cast<HINSTANCE>(reinterpret_cast<ULONG_PTR>(self) + low);
+  };
+  struct {
+    const char* name;
+    HINSTANCE instance;
+  } lookups[] = {{"null", nullptr}, {"module", self}, {"low bits", offset(0x1234)}};
+  for (const auto& l : lookups) {
+    WNDCLASSEXA info{};
+    info.cbSize = 7;  // left alone
+    EXPECT_NE(GetClassInfoExA(l.instance, "ModuleClass", &info), 0) << l.name;
+    EXPECT_EQ(info.cbSize, 7u) << l.name;
+    EXPECT_EQ(info.hInstance, self) << l.name;
+  }
+  EXPECT_EQ(RegisterClassExA(&wc), 0);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_ALREADY_EXISTS));
+  EXPECT_TRUE(UnregisterClassA("ModuleClass", offset(0x10)));
+}
+
+TEST_F(WordsTest, SystemClassesHideTheirGlobalStyleAndTheDialogAtomExists) {
+  for (const char* name : {"Button", "Static", "#32770"}) {
+    WNDCLASSEXA info{};
+    info.cbSize = sizeof(WNDCLASSEXA);
+    ASSERT_NE(GetClassInfoExA(nullptr, name, &info), 0) << name;
+    EXPECT_EQ(info.style & CS_GLOBALCLASS, 0u) << name;
+  }
+  WNDCLASSEXA info{};
+  info.cbSize = sizeof(WNDCLASSEXA);
+  EXPECT_EQ(GetClassInfoExA(nullptr, MAKEINTATOM(32770), &info), ATOM{32770});
+  HWND dialog = CreateWindowExA(0, MAKEINTATOM(32770), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(GetClassLongA(dialog, GCL_STYLE) & CS_GLOBALCLASS, 0u);
+  char name[16] = {};
+  GetClassNameA(dialog, name, sizeof name);
+  EXPECT_STREQ(name, "#32770");
+}
+
 }  // namespace
 }  // namespace quenkar::test_support
