@@ -106,6 +106,7 @@ BENCHMARK(SetPixelMemoryDC);
 }  // namespace
 
 // A million self-crossing points into 200 x 200: every row meets a large share of the edges.
+// Argument 0 fills and outlines; 1 fills only (NULL_PEN), the edge-table part on its own.
 void PolygonSelfCrossing(benchmark::State& state) {
   quenkar::testing::ResetLayer();
   MemoryDC target(200, 200);
@@ -116,9 +117,10 @@ void PolygonSelfCrossing(benchmark::State& state) {
     p = {LONG(seed % 200), LONG((seed >> 16) % 200)};
   }
   SetPolyFillMode(target.dc, WINDING);
+  if (state.range(0) == 1) SelectObject(target.dc, GetStockObject(NULL_PEN));
   for (auto _ : state) {
     Polygon(target.dc, points.data(), int(points.size()));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(PolygonSelfCrossing)->Unit(benchmark::kMillisecond);
+BENCHMARK(PolygonSelfCrossing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

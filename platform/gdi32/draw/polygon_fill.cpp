@@ -68,17 +68,18 @@ void FillPolygon(Canvas& c, const BrushPaint& brush, const std::vector<POINT>& p
   // Per row, the change of the crossing count at each column of the clip: no sorting, and a row
   // costs its crossings plus its width however many edges the polygon has.
   std::vector<int> change(std::size_t(right - left) + 1);
-  std::vector<std::uint32_t> active;
+  // Active edges are copies, scanned in order: a million-edge polygon would otherwise cost a
+  // cache miss for every edge on every row.
+  std::vector<Edge> active;
   for (int y = top; y < bottom; ++y) {
     const std::size_t row = std::size_t(y - top);
-    active.insert(active.end(), table.order.begin() + table.start[row],
-                  table.order.begin() + table.start[row + 1]);
-    std::erase_if(active, [&](std::uint32_t i) { return table.edges[i].endRow <= y; });
+    for (std::uint32_t k = table.start[row]; k < table.start[row + 1]; ++k)
+      active.push_back(table.edges[table.order[k]]);
+    std::erase_if(active, [y](const Edge& e) { return e.endRow <= y; });
     if (active.empty()) continue;
     std::fill(change.begin(), change.end(), 0);
     const double yc = y + 0.5;
-    for (std::uint32_t i : active) {
-      const Edge& e = table.edges[i];
+    for (const Edge& e : active) {
       const double x = e.a.x + (yc - e.a.y) * double(e.b.x - e.a.x) / double(e.b.y - e.a.y);
       const int column = std::clamp(FirstColumnAfter(x), left, right);
       change[std::size_t(column - left)] += winding ? e.direction : 1;
