@@ -6,22 +6,16 @@
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/stock_objects.h"
-#include "platform/user32/paint/screen.h"
-#include "platform/user32/paint/window_canvas.h"
 
 namespace quenkar::layer {
 
-namespace {
-
-void SetSurfaceClip(Canvas& canvas, std::vector<RECT>& clip, Surface& surface) {
+void ClipToSurface(Canvas& canvas, std::vector<RECT>& clip, Surface& surface) {
   clip.assign(1, RECT{0, 0, surface.width, surface.height});
   if (surface.width <= 0 || surface.height <= 0) clip.clear();
   canvas.surface = &surface;
   canvas.clip = &clip;
   canvas.clipBounds = clip.empty() ? RECT{0, 0, 0, 0} : clip.front();
 }
-
-}  // namespace
 
 DeviceContext* FindDC(HDC hdc) {
   return GetProcess().handles.Get<DeviceContext>(HandleValue(hdc));
@@ -73,15 +67,13 @@ bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {
     case DCType::Memory: {
       BitmapObject* bitmap = SelectedObject<BitmapObject>(dc.state.bitmap);
       if (!bitmap) return false;
-      SetSurfaceClip(canvas, dc.clip, bitmap->pixels);
+      ClipToSurface(canvas, dc.clip, bitmap->pixels);
       canvas.monochrome = bitmap->Monochrome();
       break;
     }
     case DCType::Screen:
-      SetSurfaceClip(canvas, dc.clip, ScreenSurface());
-      break;
     case DCType::Window:
-      if (!ResolveWindowCanvas(dc, canvas)) return false;
+      if (!dc.target || !dc.target->Resolve(dc, canvas)) return false;
       break;
   }
   return true;

@@ -1,19 +1,28 @@
 // The device context object: attributes, selected objects, saved states, and where it draws.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/handle_table.h"
 #include "platform/core/region.h"
 #include "platform/core/surface.h"
-#include "platform/user32/paint/window_dc.h"
 #include "platform/win32/gdi32.h"
 
 namespace quenkar::layer {
 
-struct Window;
-
 enum class DCType { Memory, Window, Screen };
+
+struct Canvas;
+struct DeviceContext;
+
+// Where a window or screen DC finds its pixels. USER32 opens those DCs (GetDC, BeginPaint) and
+// says, each time one draws, which surface, origin and clip it has: GDI knows no windows.
+struct DisplayTarget {
+  virtual ~DisplayTarget() = default;
+  // Fills `canvas` (surface, origin, clip kept in `dc.clip`, damage); false when it has gone.
+  virtual bool Resolve(DeviceContext& dc, Canvas& canvas) = 0;
+};
 
 // Everything SaveDC keeps. The defaults are those of a new DC.
 struct DCAttributes {
@@ -46,11 +55,7 @@ struct DeviceContext : HandleObject {
 
   HDC handle = nullptr;
   DCType type = DCType::Memory;
-  HWND hwnd = nullptr;  // window DCs
-  WindowDCArea area = WindowDCArea::Client;
-  bool fromGetDC = false;  // only these may be released by ReleaseDC
-  bool hasPaintClip = false;
-  Region paintClip;  // client coordinates
+  std::unique_ptr<DisplayTarget> target;  // window and screen DCs
 
   DCAttributes state;
   std::vector<DCAttributes> saved;
@@ -79,6 +84,9 @@ DeviceContext* FindDC(HDC hdc);
 DeviceContext* CreateDC(DCType type);
 // Deselects everything (completing pending deletions) and frees the DC.
 void DestroyDC(DeviceContext& dc);
+
+// Points `canvas` at all of `surface`, keeping the clip in `clip`.
+void ClipToSurface(Canvas& canvas, std::vector<RECT>& clip, Surface& surface);
 
 // Fills `canvas` for drawing through `dc`; false for a DC that draws nowhere right now.
 bool ResolveCanvas(DeviceContext& dc, Canvas& canvas);

@@ -64,11 +64,11 @@ Window* TopLevelOf(Window& window) {
   return top;
 }
 
-bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
-  Window* window = FindWindowObject(dc.hwnd);
+bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas& canvas) {
+  Window* window = FindWindowObject(target.hwnd);
   if (!window) return false;
 
-  const bool clientArea = dc.area == WindowDCArea::Client;
+  const bool clientArea = target.area == WindowDCArea::Client;
   const RECT area = clientArea ? ClientRectInSurface(*window) : WindowRectInSurface(*window);
   canvas.origin = {area.left, area.top};
   Region visible(area);
@@ -86,8 +86,8 @@ bool ResolveWindowCanvas(DeviceContext& dc, Canvas& canvas) {
       if (other && Shown(*other)) visible.Subtract(WindowRectInSurface(*other));
     }
   }
-  if (dc.hasPaintClip) {
-    Region paint = dc.paintClip;
+  if (target.paintClip) {
+    Region paint = *target.paintClip;
     const POINT client = ClientOrigin(*window);
     paint.Offset(client.x, client.y);
     visible.Intersect(paint);

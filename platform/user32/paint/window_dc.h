@@ -1,12 +1,29 @@
 // Device contexts of windows, opened for USER32's GetDC, GetWindowDC and BeginPaint.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/region.h"
+#include "platform/gdi32/dc/device_context.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer {
 
 enum class WindowDCArea { Client, Window };
+
+// What USER32 keeps of a DC it opened on a window, or on the screen (null `hwnd`).
+struct WindowDCTarget final : DisplayTarget {
+  HWND hwnd = nullptr;
+  WindowDCArea area = WindowDCArea::Client;
+  bool fromGetDC = false;           // only these may be released by ReleaseDC
+  std::optional<Region> paintClip;  // client coordinates: BeginPaint's update region
+
+  bool Resolve(DeviceContext& dc, Canvas& canvas) override;
+};
+
+// The target of a window or screen DC, or null for a memory DC. USER32 opens every DC that
+// draws on the display, so every target is one of these.
+WindowDCTarget* TargetOf(DeviceContext& dc);
 
 // A common DC with the defaults of a new DC, drawing into the top-level surface of `hwnd` with
 // its origin at the client area (or the window's corner) and clipped to it. `paintClip`, in
