@@ -213,7 +213,9 @@ void OpenLevel(MenuLoop& loop, HMENU menu, POINT at, int position, bool systemMe
   at.y = std::clamp<LONG>(at.y, 0, std::max<LONG>(0, screen.cy - size.cy));
   level.origin = at;
   loop.levels.push_back(level);
-  loop.levels.back().window = CreateMenuWindow(loop.owner, LevelRect(loop.levels.back()));
+  const HWND window = CreateMenuWindow(loop.owner, LevelRect(loop.levels.back()));
+  loop.levels.back().window = window;
+  if (window) ShowMenuWindow(window);
 }
 
 void CloseLevelsFrom(MenuLoop& loop, std::size_t first) {

@@ -54,11 +54,13 @@ HWND CreateMenuWindow(HWND owner, const RECT& screenRect) {
       CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClass, "", WS_POPUP, screenRect.left,
                       screenRect.top, screenRect.right - screenRect.left,
                       screenRect.bottom - screenRect.top, owner, nullptr, nullptr, nullptr);
-  if (!hwnd) return nullptr;
+  return hwnd;
+}
+
+void ShowMenuWindow(HWND hwnd) {
   SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   UpdateWindow(hwnd);
-  return hwnd;
 }
 
 void RepaintMenuEntries(const MenuLevel& level, int previous, int current) {

@@ -8,9 +8,11 @@ namespace quenkar::layer {
 
 void RegisterMenuClass();
 
-// A shown, painted drop-down window over everything, owned by `owner`; it never takes the
-// activation, so the owner keeps its active caption while the menu is open.
+// A hidden drop-down window owned by `owner`, at the screen rectangle.
 HWND CreateMenuWindow(HWND owner, const RECT& screenRect);
+// Shows it over everything and paints it from its level of the running loop. It never takes the
+// activation, so the owner keeps its active caption while the menu is open.
+void ShowMenuWindow(HWND hwnd);
 
 // Repaints two entries of an open drop-down: the one that lost the highlight and the one that
 // got it.

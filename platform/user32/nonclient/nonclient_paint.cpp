@@ -1,5 +1,6 @@
 #include "platform/user32/nonclient/nonclient_paint.h"
 
+#include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/nonclient/caption_buttons.h"
 #include "platform/user32/nonclient/frame_drawing.h"
 #include "platform/user32/nonclient/nonclient.h"
@@ -58,6 +59,12 @@ FrameLook LookOf(const Window& window, bool active) {
   if (HasMenuBar(window)) {
     look.menu = window.menu;
     look.menuHeight = GetSystemMetrics(SM_CYMENU);
+    // The entry the user is on while the bar's menu loop runs: raised, sunken once open.
+    const MenuLoop* loop = RunningMenuLoop();
+    if (loop && loop->onBar && loop->owner == window.handle && loop->barSelected >= 0) {
+      look.menuSelected = loop->barSelected;
+      look.menuHighlight = loop->barOpen ? BarHighlight::Sunken : BarHighlight::Raised;
+    }
   }
   look.clientEdge = (window.exStyle & WS_EX_CLIENTEDGE) != 0;
   return look;
