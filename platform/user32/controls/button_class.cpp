@@ -1,6 +1,7 @@
 // The "Button" class: push buttons, check boxes, radio buttons and group boxes. A click (mouse
 // press and release inside, Space, or BM_CLICK) tells the parent with WM_COMMAND BN_CLICKED.
-// Painting is the drawing side's; here the state changes only invalidate.
+// A change of state repaints at once, asking the parent for its colours during the call, as
+// Windows' buttons do.
 #include "platform/user32/controls/control_class_registration.h"
 #include "platform/user32/controls/control_classes.h"
 #include "platform/user32/controls/control_paint.h"
@@ -45,7 +46,7 @@ void SetState(HWND hwnd, DWORD bits, bool on) {
   if (!window) return;
   const DWORD before = window->controlState;
   window->controlState = on ? before | bits : before & ~bits;
-  if (window->controlState != before) InvalidateRect(hwnd, nullptr, FALSE);
+  if (window->controlState != before) RepaintButtonNow(hwnd);
 }
 
 bool HasState(HWND hwnd, DWORD bits) {
@@ -109,11 +110,26 @@ void Release(HWND hwnd, LPARAM lParam) {
   if (wasPushed && PointInside(hwnd, lParam)) Click(hwnd);
 }
 
+// BS_USERBUTTON is a relic of 16-bit Windows: such a button is a push button.
+DWORD KnownType(DWORD type) {
+  return type == BS_USERBUTTON ? BS_PUSHBUTTON : type;
+}
+
+// Only the type changes; the other style bits stay.
 void SetStyle(HWND hwnd, WPARAM style, BOOL redraw) {
   Window* window = FindWindowObject(hwnd);
   if (!window) return;
-  window->style = (window->style & 0xFFFF0000u) | (static_cast<DWORD>(style) & 0xFFFFu);
-  if (redraw) InvalidateRect(hwnd, nullptr, TRUE);
+  const DWORD type = KnownType(static_cast<DWORD>(style) & BS_TYPEMASK);
+  window->style = (window->style & ~static_cast<DWORD>(BS_TYPEMASK)) | type;
+  if (redraw) RepaintButtonNow(hwnd);
+}
+
+// A BS_NOTIFY button tells its parent when it gains and loses the focus.
+void NotifyFocus(HWND hwnd, WORD code) {
+  Window* window = FindWindowObject(hwnd);
+  if (!window || !(window->style & BS_NOTIFY) || !window->parent) return;
+  SendMessageA(window->parent, WM_COMMAND, MAKEWPARAM(window->id, code),
+               reinterpret_cast<LPARAM>(hwnd));
 }
 
 LRESULT CALLBACK ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -143,11 +159,17 @@ LRESULT CALLBACK ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         Click(hwnd);
       }
       return 0;
+    case WM_CREATE:
+      window->style =
+          (window->style & ~static_cast<DWORD>(BS_TYPEMASK)) | KnownType(TypeOf(*window));
+      return 0;
     case WM_SETFOCUS:
       SetState(hwnd, BST_FOCUS, true);
+      NotifyFocus(hwnd, BN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       SetState(hwnd, BST_FOCUS | BST_PUSHED, false);
+      NotifyFocus(hwnd, BN_KILLFOCUS);
       return 0;
     case WM_PAINT:
       return PaintButtonControl(hwnd);

@@ -85,11 +85,12 @@ LRESULT PaintStaticControl(HWND hwnd) {
   return 0;
 }
 
-LRESULT PaintButtonControl(HWND hwnd) {
-  PAINTSTRUCT ps{};
-  HDC hdc = BeginPaint(hwnd, &ps);
+namespace {
+
+// The button in its current state, through the DC given.
+void DrawButtonControl(HWND hwnd, HDC hdc) {
   Window* window = FindWindowObject(hwnd);
-  if (!hdc || !window) return 0;
+  if (!hdc || !window) return;
   const DWORD type = window->style & BS_TYPEMASK;
   ButtonLook look;
   switch (type) {
@@ -107,8 +108,7 @@ LRESULT PaintButtonControl(HWND hwnd) {
       look.kind = ButtonLook::Kind::GroupBox;
       break;
     case BS_OWNERDRAW:
-      EndPaint(hwnd, &ps);
-      return 0;
+      return;
     default:
       look.kind = ButtonLook::Kind::Push;
       break;
@@ -122,15 +122,35 @@ LRESULT PaintButtonControl(HWND hwnd) {
   look.enabled = !(window->style & WS_DISABLED);
   look.multiline = (window->style & BS_MULTILINE) != 0;
   look.text = window->text;
-  const HBRUSH background = ControlBrush(*window, hdc, WM_CTLCOLORBTN);
+  // Push buttons ask with WM_CTLCOLORBTN; check boxes, radio buttons and group boxes are drawn
+  // on the parent's background and ask with WM_CTLCOLORSTATIC.
+  const UINT colorMessage =
+      look.kind == ButtonLook::Kind::Push ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
+  const HBRUSH background = ControlBrush(*window, hdc, colorMessage);
   window = FindWindowObject(hwnd);
   if (window) {
     const RECT client = ClientArea(*window);
     if (look.kind != ButtonLook::Kind::Push) FillRect(hdc, &client, background);
     DrawButton(hdc, client, look);
   }
+}
+
+}  // namespace
+
+LRESULT PaintButtonControl(HWND hwnd) {
+  PAINTSTRUCT ps{};
+  HDC hdc = BeginPaint(hwnd, &ps);
+  DrawButtonControl(hwnd, hdc);
   EndPaint(hwnd, &ps);
   return 0;
+}
+
+// Drawn at once through a window DC; what is still to be painted stays to be painted.
+void RepaintButtonNow(HWND hwnd) {
+  if (!IsWindowVisible(hwnd)) return;
+  HDC hdc = GetDC(hwnd);
+  DrawButtonControl(hwnd, hdc);
+  ReleaseDC(hwnd, hdc);
 }
 
 LRESULT SetControlText(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -8,6 +8,8 @@ namespace quenkar::layer {
 
 LRESULT PaintStaticControl(HWND hwnd);
 LRESULT PaintButtonControl(HWND hwnd);
+// A button whose state changed draws itself during the call, asking its parent for colours then.
+void RepaintButtonNow(HWND hwnd);
 
 // WM_SETTEXT of a control that shows its text: stored by default processing, then drawn anew.
 LRESULT SetControlText(HWND hwnd, WPARAM wParam, LPARAM lParam);
