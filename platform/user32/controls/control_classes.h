@@ -3,8 +3,9 @@
 
 namespace quenkar::layer {
 
-void RegisterButtonClass();  // "Button"
-void RegisterStaticClass();  // "Static"
-void RegisterDialogClass();  // "#32770", the class of message boxes
+void RegisterButtonClass();     // "Button"
+void RegisterStaticClass();     // "Static"
+void RegisterScrollBarClass();  // "ScrollBar"
+void RegisterDialogClass();     // "#32770", the class of message boxes
 
 }  // namespace quenkar::layer

@@ -22,7 +22,7 @@ void RegisterDesktopClass() {
 
 constexpr Registration kPredefinedClasses[] = {
     RegisterDesktopClass, RegisterButtonClass, RegisterStaticClass,
-    RegisterDialogClass,  RegisterMenuClass,
+    RegisterDialogClass,  RegisterMenuClass,   RegisterScrollBarClass,
 };
 
 // Filled while the program's static objects are made: never destroyed, so first use decides.

@@ -1,6 +1,7 @@
 // Default processing of WM_NCLBUTTONDOWN: the caption moves the window, the edges size it, the
 // caption buttons are tracked until the button comes up, and the system menu and menu bar start
 // their menu loops through WM_SYSCOMMAND.
+#include "platform/user32/controls/scroll_tracking.h"
 #include "platform/user32/defwindowproc/default_messages.h"
 #include "platform/user32/input/mouse_tracking.h"
 #include "platform/user32/nonclient/caption_buttons.h"
@@ -32,6 +33,12 @@ LRESULT DefaultNonClientButtonDown(HWND hwnd, WPARAM hitTest, LPARAM lParam) {
     case HTSYSMENU:
     case HTMENU:
       SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
+      break;
+    case HTVSCROLL:
+    case HTHSCROLL:
+      if (const auto place = FindScrollBar(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ)) {
+        TrackScrollBar(*place, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      }
       break;
     case HTMINBUTTON:
     case HTMAXBUTTON:

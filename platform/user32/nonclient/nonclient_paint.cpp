@@ -1,5 +1,6 @@
 #include "platform/user32/nonclient/nonclient_paint.h"
 
+#include "platform/user32/controls/scroll_bar_place.h"
 #include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/nonclient/caption_buttons.h"
 #include "platform/user32/nonclient/frame_drawing.h"
@@ -82,6 +83,7 @@ void PaintNonClient(HWND hwnd, bool active) {
   if (!hdc) return;
   DrawFrame(hdc, look);
   ReleaseDC(hwnd, hdc);
+  PaintWindowScrollBars(hwnd);
 }
 
 void PaintNonClient(HWND hwnd) {

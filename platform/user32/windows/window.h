@@ -2,6 +2,7 @@
 // state; rectangles are in the parent's client coordinates (screen for top-level windows).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/core/handle_table.h"
 #include "platform/core/region.h"
 #include "platform/core/surface.h"
+#include "platform/user32/controls/scroll_bar.h"
 #include "platform/win32/user32_windows.h"
 
 namespace quenkar::layer {
@@ -85,6 +87,9 @@ struct Window : HandleObject {
   // the image of a button or static.
   DWORD controlState = 0;
   HANDLE controlImage = nullptr;
+  // The window's horizontal and vertical scroll bars, and a scroll-bar control's own (SB_HORZ,
+  // SB_VERT, SB_CTL).
+  std::array<ScrollBar, 3> scrollBars;
 };
 
 }  // namespace quenkar::layer
