@@ -58,7 +58,7 @@
 #define SBM_SETSCROLLINFO 0x00E9
 #define SBM_GETSCROLLINFO 0x00EA
 
-struct SCROLLINFO {
+typedef struct tagSCROLLINFO {
   UINT cbSize;
   UINT fMask;
   int nMin;
@@ -66,11 +66,11 @@ struct SCROLLINFO {
   UINT nPage;
   int nPos;
   int nTrackPos;
-};
-using LPSCROLLINFO = SCROLLINFO*;
-using LPCSCROLLINFO = const SCROLLINFO*;
+} SCROLLINFO;
+typedef SCROLLINFO* LPSCROLLINFO;
+typedef const SCROLLINFO* LPCSCROLLINFO;
 
-extern "C" {
+QUENKAR_BEGIN_DECLS
 int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw);
 BOOL WINAPI GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi);
 int WINAPI SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);
@@ -79,4 +79,4 @@ BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL b
 BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos);
 BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow);
 BOOL WINAPI EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows);
-}
+QUENKAR_END_DECLS

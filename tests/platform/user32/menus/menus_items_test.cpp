@@ -248,5 +248,39 @@ TEST(Menus, TypeOfABitmapItemIsTheBitmapNotText) {
   DestroyMenu(menu);
 }
 
+// The MF_ flag calls build the same entries MENUITEMINFOA does.
+TEST(Menus, FlagCallsAppendInsertModifyAndName) {
+  const HMENU menu = CreatePopupMenu();
+  const HMENU sub = CreatePopupMenu();
+  ASSERT_TRUE(AppendMenuA(menu, MF_STRING, 1, "&One"));
+  ASSERT_TRUE(AppendMenuA(menu, MF_SEPARATOR, 0, nullptr));
+  ASSERT_TRUE(AppendMenuA(menu, MF_STRING | MF_GRAYED | MF_CHECKED, 3, "Three"));
+  ASSERT_TRUE(
+      InsertMenuA(menu, 0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&Sub"));
+  ASSERT_TRUE(InsertMenuA(menu, 3, MF_BYCOMMAND, 2, "Two"));  // before the entry of command 3
+  EXPECT_FALSE(AppendMenuA(menu, MF_POPUP, 12345, "Bad"));
+  EXPECT_EQ(Ids(menu), "-1 1 0 2 3");
+  EXPECT_EQ(GetSubMenu(menu, 0), sub);
+  EXPECT_EQ(GetMenuState(menu, 3, MF_BYCOMMAND), static_cast<UINT>(MF_GRAYED | MF_CHECKED));
+  char text[8] = {};
+  EXPECT_EQ(GetMenuStringA(menu, 1, text, sizeof text, MF_BYCOMMAND), 4);
+  EXPECT_STREQ(text, "&One");
+  EXPECT_EQ(GetMenuStringA(menu, 0, nullptr, 0, MF_BYPOSITION), 4);
+  EXPECT_EQ(GetMenuStringA(menu, 3, text, 3, MF_BYPOSITION), 2);  // cut to the buffer
+  EXPECT_STREQ(text, "Tw");
+  // An entry that no longer opens its drop-down destroys it.
+  ASSERT_TRUE(ModifyMenuA(menu, 0, MF_BYPOSITION | MF_STRING, 7, "Seven"));
+  EXPECT_FALSE(IsMenu(sub));
+  EXPECT_EQ(Ids(menu), "7 1 0 2 3");
+  EXPECT_EQ(Text(menu, 0), "Seven");
+  ASSERT_TRUE(SetMenuDefaultItem(menu, 2, FALSE));
+  ASSERT_TRUE(SetMenuDefaultItem(menu, 1, TRUE));
+  EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), 1u);
+  EXPECT_FALSE(GetMenuState(menu, 2, MF_BYCOMMAND) & MF_DEFAULT);
+  ASSERT_TRUE(SetMenuDefaultItem(menu, static_cast<UINT>(-1), FALSE));
+  EXPECT_EQ(GetMenuDefaultItem(menu, TRUE, 0), static_cast<UINT>(-1));
+  DestroyMenu(menu);
+}
+
 }  // namespace
 }  // namespace quenkar::menus_test
