@@ -97,10 +97,12 @@ HWND WINAPI GetDesktopWindow() {
   return DesktopWindow();
 }
 
+// By the style bits as they are now: a child's parent (the desktop for a child of the
+// desktop), a pop-up's owner, nothing for an overlapped window.
 HWND WINAPI GetParent(HWND hWnd) {
   const Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
-  if (window->style & WS_CHILD) return window->parent;
+  if (window->style & WS_CHILD) return window->parent ? window->parent : DesktopWindow();
   if (window->style & WS_POPUP) return window->owner;
   return nullptr;
 }
@@ -114,10 +116,10 @@ HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
       return window->parent ? window->parent : DesktopWindow();
     case GA_ROOT:
       return TopLevelAncestor(window)->handle;
-    case GA_ROOTOWNER: {
-      Window* root = TopLevelAncestor(window);
-      while (Window* owner = FindWindowObject(root->owner)) root = owner;
-      return root->handle;
+    case GA_ROOTOWNER: {  // up the chain GetParent walks, short of the desktop
+      HWND root = TopLevelAncestor(window)->handle;
+      for (HWND up = GetParent(root); up && up != DesktopWindow(); up = GetParent(root)) root = up;
+      return root;
     }
     default:
       return Fail(ERROR_INVALID_PARAMETER, HWND{});

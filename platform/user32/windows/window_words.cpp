@@ -125,8 +125,9 @@ LONG_PTR WriteWindowWord(HWND hwnd, int index, LONG_PTR value) {
       window->instance = reinterpret_cast<HINSTANCE>(value);
       return previous;
     case GWLP_HWNDPARENT:
-      // Only the owner of a top-level window can change here; SetParent moves children.
-      if (!IsTopLevel(*window)) return Fail(ERROR_INVALID_PARAMETER, LONG_PTR{0});
+      // A child moves to the new parent, as SetParent moves it; a top-level window changes owner.
+      if (!IsTopLevel(*window))
+        return reinterpret_cast<LONG_PTR>(SetParent(hwnd, reinterpret_cast<HWND>(value)));
       return SetOwner(*window, WithoutDesktop(reinterpret_cast<HWND>(value)));
     default:
       return Fail(ERROR_INVALID_INDEX, LONG_PTR{0});

@@ -343,5 +343,40 @@ TEST_F(WordsTest, SystemClassesHideTheirGlobalStyleAndTheDialogAtomExists) {
   EXPECT_STREQ(name, "#32770");
 }
 
+// GetParent and GA_ROOTOWNER read the style bits as they are now; GWLP_HWNDPARENT moves a child
+// and changes a top-level window's owner.
+TEST_F(WordsTest, ParentAndOwnerFollowTheCurrentStyle) {
+  HWND owner = CreateTestWindow(WS_OVERLAPPEDWINDOW);
+  HWND popup = CreateTestWindow(WS_POPUP, owner);
+  HWND overlapped = CreateTestWindow(WS_OVERLAPPED, owner);  // owned, yet no pop-up
+  HWND child = CreateTestWindow(WS_CHILD, owner);
+  HWND desktopChild = CreateTestWindow(WS_CHILD, GetDesktopWindow());
+  ASSERT_NE(desktopChild, nullptr);
+  struct {
+    const char* name;
+    HWND hwnd, parent, rootOwner;
+  } cases[] = {
+      {"pop-up", popup, owner, owner},
+      {"owned overlapped", overlapped, nullptr, overlapped},
+      {"child", child, owner, owner},
+      {"child of the desktop", desktopChild, GetDesktopWindow(), desktopChild},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetParent(c.hwnd), c.parent) << c.name;
+    EXPECT_EQ(GetAncestor(c.hwnd, GA_ROOTOWNER), c.rootOwner) << c.name;
+  }
+  SetWindowLongA(popup, GWL_STYLE, WS_OVERLAPPED);
+  EXPECT_EQ(GetParent(popup), nullptr);
+  EXPECT_EQ(GetAncestor(popup, GA_ROOTOWNER), popup);
+
+  HWND other = CreateTestWindow(WS_OVERLAPPEDWINDOW);
+  const auto word = [](HWND h) { return reinterpret_cast<LONG_PTR>(h); };
+  EXPECT_EQ(SetWindowLongPtrA(child, GWLP_HWNDPARENT, word(other)), word(owner));
+  EXPECT_EQ(GetParent(child), other);
+  EXPECT_TRUE(IsChild(other, child));
+  EXPECT_EQ(SetWindowLongPtrA(overlapped, GWLP_HWNDPARENT, word(other)), word(owner));
+  EXPECT_EQ(GetWindow(overlapped, GW_OWNER), other);
+}
+
 }  // namespace
 }  // namespace quenkar::test_support
