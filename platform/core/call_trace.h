@@ -4,6 +4,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/process.h"
 
@@ -39,10 +40,14 @@ std::string FormatCall(const char* name, const Args&... args) {
 }
 
 // `hwnd` is the window the call is about (may be null); it goes into the entry's hwnd field.
+// With QUENKAR_TRACE=1 the call is also kept, for the report if it fails.
 template <class... Args>
 void TraceCall(HWND hwnd, const char* name, const Args&... args) {
-  if (!GetProcess().journal.Active()) return;
-  RecordCall(hwnd, FormatCall(name, args...));
+  Process& process = GetProcess();
+  if (!process.journal.Active() && !process.failureTrace.enabled) return;
+  std::string text = FormatCall(name, args...);
+  if (process.failureTrace.enabled) process.failureTrace.lastCall = text;
+  if (process.journal.Active()) RecordCall(hwnd, std::move(text));
 }
 
 }  // namespace quenkar::layer

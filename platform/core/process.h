@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/core/failure_trace.h"
 #include "platform/core/handle_table.h"
 #include "platform/core/journal.h"
 
@@ -15,6 +16,7 @@ struct Process {
   HandleTable handles;
   Journal journal;
   DWORD lastError = 0;
+  FailureTrace failureTrace;
   ClockState clock;
   // What each attached DLL runs when the process is reset, in the order they attached.
   std::vector<void (*)()> detach;
@@ -44,9 +46,12 @@ State& DllState() {
 }
 
 // Sets the thread's last error; returns `result` so failures read `return Fail(ERROR_X, FALSE)`.
+// With QUENKAR_TRACE=1 the failure is reported, naming the function it happened in.
 template <class T>
-T Fail(DWORD error, T result) {
-  GetProcess().lastError = error;
+T Fail(DWORD error, T result, const char* function = __builtin_FUNCTION()) {
+  Process& process = GetProcess();
+  process.lastError = error;
+  if (process.failureTrace.enabled) ReportFailure(process.failureTrace, function, error);
   return result;
 }
 

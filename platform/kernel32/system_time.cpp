@@ -3,8 +3,8 @@
 #include <errno.h>
 #include <time.h>
 
-#include "platform/core/process.h"
 #include "platform/core/clock.h"
+#include "platform/core/process.h"
 #include "platform/win32/kernel32.h"
 
 namespace {

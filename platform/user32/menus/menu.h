@@ -37,11 +37,11 @@ inline Menu* FindMenuObject(HMENU menu) {
   return GetProcess().handles.Get<Menu>(HandleValue(menu));
 }
 
-// Like FindMenuObject, but sets ERROR_INVALID_MENU_HANDLE when there is none.
-inline Menu* ValidMenu(HMENU menu) {
+// Like FindMenuObject, but fails with ERROR_INVALID_MENU_HANDLE when there is none. A failure
+// names the calling function.
+inline Menu* ValidMenu(HMENU menu, const char* caller = __builtin_FUNCTION()) {
   Menu* object = FindMenuObject(menu);
-  if (!object) GetProcess().lastError = ERROR_INVALID_MENU_HANDLE;
-  return object;
+  return object ? object : Fail(ERROR_INVALID_MENU_HANDLE, object, caller);
 }
 
 // The drop-down an item opens, if it is still alive.

@@ -12,20 +12,19 @@ inline Window* FindWindowObject(HWND hwnd) {
   return GetProcess().handles.Get<Window>(HandleValue(hwnd));
 }
 
-// Like FindWindowObject, but sets ERROR_INVALID_WINDOW_HANDLE when there is none.
-inline Window* ValidWindow(HWND hwnd) {
+// Like FindWindowObject, but fails with ERROR_INVALID_WINDOW_HANDLE when there is none. A failure
+// names the calling function.
+inline Window* ValidWindow(HWND hwnd, const char* caller = __builtin_FUNCTION()) {
   Window* window = FindWindowObject(hwnd);
-  if (!window) GetProcess().lastError = ERROR_INVALID_WINDOW_HANDLE;
-  return window;
+  return window ? window : Fail(ERROR_INVALID_WINDOW_HANDLE, window, caller);
 }
 
 // Like ValidWindow, but a window that another thread created counts as none: the calls that
 // act on the caller's own queue, focus or windows refuse it.
-inline Window* ValidThreadWindow(HWND hwnd) {
-  Window* window = ValidWindow(hwnd);
+inline Window* ValidThreadWindow(HWND hwnd, const char* caller = __builtin_FUNCTION()) {
+  Window* window = ValidWindow(hwnd, caller);
   if (window && window->threadId && window->threadId != GetCurrentThreadId()) {
-    GetProcess().lastError = ERROR_INVALID_WINDOW_HANDLE;
-    return nullptr;
+    return Fail(ERROR_INVALID_WINDOW_HANDLE, static_cast<Window*>(nullptr), caller);
   }
   return window;
 }
