@@ -549,6 +549,21 @@ TEST_F(LayerOnX11, PollingAloneTakesInputAndPresents) {
   EXPECT_EQ(ScreenPixel(origin.x + 50, origin.y + 50), 0xFF0000u);
 }
 
+// A drop-down is a window of its own on the server; a click on an entry chooses it, and a click
+// outside all of our windows, which only the pointer grab brings, closes the menu.
+TEST_F(LayerOnX11, DropDownsTakeTheirClicksAndCloseOnOneOutside) {
+  const HWND form = ShownForm("Menu", 100, 80, 300, 200);
+  PumpFor(200);
+  const HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 41, "&First");
+  AppendMenuA(menu, MF_STRING, 42, "&Second");
+  XdotoolInBackground("sleep 0.5 mousemove 230 180 click 1");
+  EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 150, form, nullptr), 42);
+  XdotoolInBackground("sleep 0.5 mousemove 900 700 click 1");
+  EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 150, form, nullptr), 0);
+  DestroyMenu(menu);
+}
+
 TEST_F(LayerOnX11, GetMessageWakesForInputAndForTheNextTimer) {
   const HWND form = ShownForm("Wait", 100, 80, 300, 200);
   PumpFor(200);
