@@ -316,5 +316,34 @@ TEST_F(MenuLoopTest, SystemMenuFromAltSpaceAndTheIcon) {
   EXPECT_FALSE(GetMenuState(GetSystemMenu(owner, FALSE), SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED);
 }
 
+// What a drop-down shows: the highlighted entry in the highlight colour, a check mark in its
+// column, a greyed entry etched, a separator's shadow line.
+TEST_F(MenuLoopTest, DropDownDrawsMarksGreyAndHighlight) {
+  CheckMenuItem(file, 10, MF_CHECKED);
+  int highlight = 0, checkInk = 0, etched = 0, shadowLine = 0;
+  auto count = [](const RECT& r, COLORREF color) {
+    int found = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) found += testing::ScreenPixel(x, y) == color;
+    return found;
+  };
+  steps = {[this](HWND) { testing::MoveMouse(Centre(Entry(owner, file, 4))); },
+           [&](HWND) {
+             const RECT exit = Entry(owner, file, 4), open = Entry(owner, file, 0);
+             const RECT greyed = Entry(owner, file, 3), separator = Entry(owner, file, 1);
+             highlight = count(exit, GetSysColor(COLOR_HIGHLIGHT));
+             checkInk = count({open.left, open.top, open.left + 18, open.bottom},
+                              GetSysColor(COLOR_MENUTEXT));
+             etched = count(greyed, GetSysColor(COLOR_3DHIGHLIGHT));
+             shadowLine = count(separator, GetSysColor(COLOR_3DSHADOW));
+             testing::TapKey(VK_ESCAPE);
+           }};
+  TrackPopupMenuEx(file, TPM_RETURNCMD, 120, 130, owner, nullptr);
+  EXPECT_GT(highlight, 500);
+  EXPECT_GT(checkInk, 10);
+  EXPECT_GT(etched, 10);
+  EXPECT_GT(shadowLine, 20);
+}
+
 }  // namespace
 }  // namespace quenkar::menus_test
