@@ -46,7 +46,7 @@ install(FILES ${PROJECT_BINARY_DIR}/quenkarConfig.cmake
 
 if(NOT WIN32)
   # pkg-config: the libraries in link order, then the system libraries they use.
-  set(QUENKAR_PC_REQUIRES "freetype2 fontconfig libpng")
+  set(QUENKAR_PC_REQUIRES "freetype2 fontconfig libpng pixman-1")
   if(QUENKAR_X11)
     string(APPEND QUENKAR_PC_REQUIRES
            " xcb xcb-shm xcb-render xcb-renderutil xcb-xkb xkbcommon xkbcommon-x11")

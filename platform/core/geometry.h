@@ -24,6 +24,12 @@ inline RECT Intersection(const RECT& a, const RECT& b) {
   return IsEmpty(r) ? RECT{0, 0, 0, 0} : r;
 }
 
+// The same rectangle with its corners in order (left <= right, top <= bottom).
+inline RECT Normalized(const RECT& r) {
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}
+
 inline RECT Offset(RECT r, LONG dx, LONG dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }

@@ -1,86 +1,150 @@
 #include "platform/core/region.h"
 
+#include <utility>
+#include <vector>
+
 namespace quenkar::layer {
 
 namespace {
 
-// Appends to `out` the parts of `r` outside `cut`: at most four bands.
-void AppendDifference(const RECT& r, const RECT& cut, std::vector<RECT>& out) {
-  const RECT overlap = Intersection(r, cut);
-  if (IsEmpty(overlap)) {
-    out.push_back(r);
-    return;
+// An empty or inverted rectangle is no pixels; pixman wants it as the empty region.
+void InitRect(pixman_region32_t& region, const RECT& r) {
+  if (IsEmpty(r)) {
+    pixman_region32_init(&region);
+  } else {
+    pixman_region32_init_rect(&region, r.left, r.top, static_cast<unsigned>(Width(r)),
+                              static_cast<unsigned>(Height(r)));
   }
-  if (r.top < overlap.top) out.push_back({r.left, r.top, r.right, overlap.top});
-  if (overlap.bottom < r.bottom) out.push_back({r.left, overlap.bottom, r.right, r.bottom});
-  if (r.left < overlap.left) out.push_back({r.left, overlap.top, overlap.left, overlap.bottom});
-  if (overlap.right < r.right) out.push_back({overlap.right, overlap.top, r.right, overlap.bottom});
 }
 
 }  // namespace
 
+Region::Region() {
+  pixman_region32_init(&region_);
+}
+
+Region::Region(const RECT& r) {
+  InitRect(region_, r);
+}
+
+Region::Region(std::span<const RECT> rects) {
+  std::vector<pixman_box32_t> boxes;
+  boxes.reserve(rects.size());
+  for (const RECT& r : rects)
+    if (!IsEmpty(r)) boxes.push_back({r.left, r.top, r.right, r.bottom});
+  if (!pixman_region32_init_rects(&region_, boxes.data(), static_cast<int>(boxes.size())))
+    pixman_region32_init(&region_);  // out of memory: no pixels rather than a broken region
+}
+
+Region::Region(const Region& other) {
+  pixman_region32_init(&region_);
+  pixman_region32_copy(&region_, &other.region_);
+}
+
+// A moved-from region is empty and still usable.
+Region::Region(Region&& other) noexcept : region_(other.region_) {
+  pixman_region32_init(&other.region_);
+}
+
+Region& Region::operator=(const Region& other) {
+  if (this != &other) pixman_region32_copy(&region_, &other.region_);
+  return *this;
+}
+
+Region& Region::operator=(Region&& other) noexcept {
+  if (this != &other) std::swap(region_, other.region_);
+  return *this;
+}
+
+Region::~Region() {
+  pixman_region32_fini(&region_);
+}
+
+Region::Rectangles Region::Rects() const {
+  int count = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(&region_, &count);
+  return Rectangles({boxes, static_cast<std::size_t>(count)});
+}
+
 RECT Region::Bounds() const {
-  if (rects_.empty()) return {0, 0, 0, 0};
-  RECT b = rects_.front();
-  for (const RECT& r : rects_) {
-    b.left = std::min(b.left, r.left);
-    b.top = std::min(b.top, r.top);
-    b.right = std::max(b.right, r.right);
-    b.bottom = std::max(b.bottom, r.bottom);
-  }
-  return b;
+  if (Empty()) return {0, 0, 0, 0};
+  const pixman_box32_t& e = region_.extents;
+  return {e.x1, e.y1, e.x2, e.y2};
 }
 
 bool Region::Contains(POINT p) const {
-  for (const RECT& r : rects_)
-    if (layer::Contains(r, p)) return true;
-  return false;
+  return pixman_region32_contains_point(&region_, p.x, p.y, nullptr);
+}
+
+Overlap Region::Covers(const RECT& r) const {
+  if (IsEmpty(r)) return Overlap::None;
+  const pixman_box32_t box{r.left, r.top, r.right, r.bottom};
+  switch (pixman_region32_contains_rectangle(&region_, &box)) {
+    case PIXMAN_REGION_IN:
+      return Overlap::All;
+    case PIXMAN_REGION_PART:
+      return Overlap::Part;
+    default:
+      return Overlap::None;
+  }
+}
+
+bool operator==(const Region& a, const Region& b) {
+  return pixman_region32_equal(&a.region_, &b.region_);
+}
+
+void Region::Clear() {
+  pixman_region32_clear(&region_);
+}
+
+void Region::Set(const RECT& r) {
+  pixman_region32_fini(&region_);
+  InitRect(region_, r);
 }
 
 void Region::Add(const RECT& r) {
   if (IsEmpty(r)) return;
-  Subtract(r);
-  rects_.push_back(r);
+  pixman_region32_union_rect(&region_, &region_, r.left, r.top, static_cast<unsigned>(Width(r)),
+                             static_cast<unsigned>(Height(r)));
 }
 
 void Region::Add(const Region& other) {
-  for (const RECT& r : other.rects_) Add(r);
+  pixman_region32_union(&region_, &region_, &other.region_);
 }
 
-void Region::Subtract(const RECT& cut) {
-  if (IsEmpty(cut)) return;
-  std::vector<RECT> kept;
-  kept.reserve(rects_.size());
-  for (const RECT& r : rects_) AppendDifference(r, cut, kept);
-  rects_ = std::move(kept);
+void Region::Subtract(const RECT& r) {
+  if (IsEmpty(r) || Empty()) return;
+  const Region cut(r);
+  pixman_region32_subtract(&region_, &region_, &cut.region_);
 }
 
 void Region::Subtract(const Region& other) {
-  for (const RECT& r : other.rects_) Subtract(r);
+  pixman_region32_subtract(&region_, &region_, &other.region_);
 }
 
-void Region::Intersect(const RECT& clip) {
-  std::vector<RECT> kept;
-  kept.reserve(rects_.size());
-  for (const RECT& r : rects_) {
-    const RECT part = Intersection(r, clip);
-    if (!IsEmpty(part)) kept.push_back(part);
+void Region::Intersect(const RECT& r) {
+  if (IsEmpty(r)) {
+    Clear();
+    return;
   }
-  rects_ = std::move(kept);
+  pixman_region32_intersect_rect(&region_, &region_, r.left, r.top, static_cast<unsigned>(Width(r)),
+                                 static_cast<unsigned>(Height(r)));
 }
 
 void Region::Intersect(const Region& other) {
-  std::vector<RECT> kept;
-  for (const RECT& a : rects_)
-    for (const RECT& b : other.rects_) {
-      const RECT part = Intersection(a, b);
-      if (!IsEmpty(part)) kept.push_back(part);
-    }
-  rects_ = std::move(kept);
+  pixman_region32_intersect(&region_, &region_, &other.region_);
+}
+
+// Pixels in exactly one of the two: (a - b) + (b - a).
+void Region::Xor(const Region& other) {
+  Region theirs = other;
+  theirs.Subtract(*this);
+  Subtract(other);
+  Add(theirs);
 }
 
 void Region::Offset(LONG dx, LONG dy) {
-  for (RECT& r : rects_) r = layer::Offset(r, dx, dy);
+  pixman_region32_translate(&region_, dx, dy);
 }
 
 }  // namespace quenkar::layer

@@ -122,6 +122,20 @@
 #define STRETCH_ORSCANS WHITEONBLACK
 #define STRETCH_DELETESCANS COLORONCOLOR
 #define STRETCH_HALFTONE HALFTONE
+// Region kinds (the results of the region calls) and CombineRgn's modes.
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+#define RGN_ERROR ERROR
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
+#define RGN_MIN RGN_AND
+#define RGN_MAX RGN_COPY
+
 #define ALTERNATE 1
 #define WINDING 2
 #define MM_TEXT 1
@@ -347,6 +361,33 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type);
 HDC WINAPI CreateCompatibleDC(HDC hdc);
 BOOL WINAPI DeleteDC(HDC hdc);
 int WINAPI SaveDC(HDC hdc);
+
+// Regions.
+HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
+HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect);
+HRGN WINAPI CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h);
+HRGN WINAPI CreateEllipticRgn(int x1, int y1, int x2, int y2);
+HRGN WINAPI CreateEllipticRgnIndirect(const RECT* lprect);
+HRGN WINAPI CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode);
+int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode);
+BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom);
+int WINAPI OffsetRgn(HRGN hrgn, int x, int y);
+int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc);
+BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y);
+BOOL WINAPI RectInRegion(HRGN hrgn, const RECT* lprect);
+BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2);
+BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr);
+BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h);
+BOOL WINAPI InvertRgn(HDC hdc, HRGN hrgn);
+BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn);
+
+// Clipping.
+int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn);
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode);
+int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
+int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
+int WINAPI GetClipRgn(HDC hdc, HRGN hrgn);
 BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);
 int WINAPI GetDeviceCaps(HDC hdc, int index);
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);

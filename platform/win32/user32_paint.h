@@ -37,6 +37,9 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect);
 BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags);
 BOOL WINAPI UpdateWindow(HWND hWnd);
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn);
+int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
 
 // Device contexts of windows and rectangle filling: USER32 functions built on GDI's objects.
 HDC WINAPI GetDC(HWND hWnd);

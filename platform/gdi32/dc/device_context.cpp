@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/process.h"
+#include "platform/gdi32/dc/clip_region.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/stock_objects.h"
@@ -76,6 +77,8 @@ bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {
       if (!dc.target || !dc.target->Resolve(dc, canvas)) return false;
       break;
   }
+  canvas.deviceOrigin = canvas.origin;
+  ApplyClipRegion(dc, canvas, dc.clip);
   return true;
 }
 

@@ -43,6 +43,8 @@ struct DCAttributes {
   COLORREF dcPenColor = RGB(0, 0, 0);
   UINT textAlign = 0;
   int charExtra = 0;
+  bool hasClipRegion = false;
+  Region clipRegion;  // device units; SelectClipRgn and its kin
 };
 
 // Counts the objects `attributes` selects as selected once more, or once less (completing a
@@ -69,6 +71,7 @@ struct Canvas {
   Surface* surface = nullptr;
   bool monochrome = false;
   POINT origin{0, 0};
+  POINT deviceOrigin{0, 0};  // the surface position of device (0, 0)
   const std::vector<RECT>* clip = nullptr;
   RECT clipBounds{0, 0, 0, 0};
   Region* damage = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/gdi32/objects/gdi_state.h"
 #include "platform/gdi32/objects/palette_object.h"
 #include "platform/gdi32/objects/pen_object.h"
+#include "platform/gdi32/objects/region_object.h"
 
 namespace quenkar::layer {
 
@@ -27,6 +28,8 @@ GdiObject* AnyGdiObject(HGDIOBJ h, HandleKind* kind) {
       return handles.Get<BitmapObject>(value);
     case HandleKind::Palette:
       return handles.Get<PaletteObject>(value);
+    case HandleKind::Region:
+      return handles.Get<RegionObject>(value);
     default:
       return nullptr;
   }

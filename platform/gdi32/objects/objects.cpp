@@ -121,6 +121,8 @@ DWORD WINAPI GetObjectType(HGDIOBJ h) {
       return OBJ_BITMAP;
     case HandleKind::Palette:
       return OBJ_PAL;
+    case HandleKind::Region:
+      return OBJ_REGION;
     default:
       return 0;
   }

@@ -19,11 +19,6 @@ HBRUSH BrushFor(HBRUSH hbr) {
   return SelectedObject<BrushObject>(hbr) ? hbr : nullptr;
 }
 
-RECT Normalized(const RECT& r) {
-  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-          std::max(r.top, r.bottom)};
-}
-
 }  // namespace
 
 }  // namespace quenkar::layer

@@ -1,5 +1,7 @@
-// InvalidateRect, ValidateRect and GetUpdateRect over the update-region bookkeeping.
+// InvalidateRect, ValidateRect, GetUpdateRect and their region forms over the update-region
+// bookkeeping.
 #include "platform/core/call_trace.h"
+#include "platform/gdi32/objects/region_object.h"
 #include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/user32_state.h"
@@ -61,5 +63,43 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
   const bool pending = !window->updateRegion.Empty();
   if (lpRect) *lpRect = pending ? window->updateRegion.Bounds() : RECT{0, 0, 0, 0};
   return pending ? TRUE : FALSE;
+}
+
+// A null region is the whole client area; a region handle that names none fails.
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+  const RegionObject* region = hRgn ? FindRegion(hRgn) : nullptr;
+  if (hRgn && !region) return Fail(ERROR_INVALID_HANDLE, FALSE);
+  if (!hWnd || hWnd == User32().windows.desktop) {
+    InvalidateEveryTopLevel(bErase != FALSE);
+    return TRUE;
+  }
+  Window* window = ValidWindow(hWnd);
+  if (!window) return FALSE;
+  InvalidateArea(*window, region ? &region->region : nullptr, bErase != FALSE, false,
+                 ChildScope::Default);
+  return TRUE;
+}
+
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn) {
+  const RegionObject* region = hRgn ? FindRegion(hRgn) : nullptr;
+  if (hRgn && !region) return Fail(ERROR_INVALID_HANDLE, FALSE);
+  if (!hWnd) return TRUE;
+  Window* window = ValidWindow(hWnd);
+  if (!window) return FALSE;
+  ValidateArea(*window, region ? &region->region : nullptr, ChildScope::None);
+  if (!region) window->internalPaint = false;
+  return TRUE;
+}
+
+// Copies the update region (client coordinates) into hRgn and returns its kind.
+int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+  if (!ValidWindow(hWnd)) return ERROR;
+  RegionObject* region = FindRegion(hRgn);
+  if (!region) return Fail(ERROR_INVALID_HANDLE, ERROR);
+  if (bErase) EraseNow(hWnd);
+  const Window* window = FindWindowObject(hWnd);
+  if (!window) return ERROR;
+  region->region = window->updateRegion;
+  return RegionKind(region->region);
 }
 }

@@ -1,6 +1,7 @@
 // RedrawWindow and UpdateWindow: invalidation and validation by flags, and painting what is
 // pending synchronously (WM_NCPAINT, then WM_PAINT sent straight to the procedure).
 #include "platform/core/call_trace.h"
+#include "platform/gdi32/objects/region_object.h"
 #include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/user32_state.h"
@@ -65,9 +66,11 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
   TraceCall(hWnd, "RedrawWindow", hWnd, lprcUpdate ? lprcUpdate->left : 0,
             lprcUpdate ? lprcUpdate->top : 0, lprcUpdate ? lprcUpdate->right : 0,
             lprcUpdate ? lprcUpdate->bottom : 0, hrgnUpdate, flags);
-  if (hrgnUpdate) return Fail(ERROR_INVALID_HANDLE, FALSE);
+  // A region given wins over the rectangle.
+  const RegionObject* region = hrgnUpdate ? FindRegion(hrgnUpdate) : nullptr;
+  if (hrgnUpdate && !region) return Fail(ERROR_INVALID_HANDLE, FALSE);
   const Region rectArea = lprcUpdate ? Region(*lprcUpdate) : Region();
-  const Region* area = lprcUpdate ? &rectArea : nullptr;
+  const Region* area = region ? &region->region : lprcUpdate ? &rectArea : nullptr;
   if (!hWnd || hWnd == User32().windows.desktop) {
     const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
     for (HWND hwnd : snapshot) {

@@ -75,6 +75,12 @@ bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas
 
   for (Window* node = window; node; node = Parent(*node)) {
     if (!Shown(*node)) visible.Clear();
+    if (node->hasShape) {
+      Region shape = node->shape;
+      const RECT rect = WindowRectInSurface(*node);
+      shape.Offset(rect.left, rect.top);
+      visible.Intersect(shape);
+    }
     Window* parent = Parent(*node);
     if (!parent) break;
     visible.Intersect(ClientRectInSurface(*parent));
@@ -99,7 +105,8 @@ bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas
     return true;
   }
   visible.Intersect(RECT{0, 0, top->surface->width, top->surface->height});
-  dc.clip = visible.Rects();
+  const Region::Rectangles pieces = visible.Rects();
+  dc.clip.assign(pieces.begin(), pieces.end());
   canvas.surface = top->surface.get();
   canvas.clip = &dc.clip;
   canvas.clipBounds = visible.Bounds();

@@ -43,6 +43,8 @@ struct Window : HandleObject {
   RECT windowRect{};  // parent client coordinates
   RECT clientRect{};  // same coordinates, as the last WM_NCCALCSIZE gave it
   RECT normalRect{};  // restored rectangle while minimised or maximised
+  bool hasShape = false;  // SetWindowRgn gave a window region
+  Region shape;           // window coordinates
 
   std::string text;
   std::vector<unsigned char> extraBytes;

@@ -11,6 +11,12 @@
 namespace quenkar::layer {
 namespace {
 
+// A region's rectangles as the contiguous list the glyph painter takes.
+std::vector<RECT> Pieces(const Region& region) {
+  const Region::Rectangles rects = region.Rects();
+  return {rects.begin(), rects.end()};
+}
+
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kRed = 0x00FF0000;
 
@@ -62,7 +68,7 @@ TEST_F(GlyphRunTest, TextAppearsInItsColourInsideItsCell) {
   auto font = Font(-16);
   Canvas canvas;
   const POINT pen{10, 5 + font->Metrics().tmAscent};
-  DrawGlyphRun(*font, {"Hello"}, pen, kRed, canvas.Whole().Rects(), canvas.Target());
+  DrawGlyphRun(*font, {"Hello"}, pen, kRed, Pieces(canvas.Whole()), canvas.Target());
 
   bool solid = false;
   for (std::uint32_t p : canvas.pixels) {
@@ -84,7 +90,7 @@ TEST_F(GlyphRunTest, NonAntialiasedQualityAndBinaryTargetsOnlyWriteTheTextColour
   for (bool nonAntialiased : {true, false}) {
     auto font = Font(-16, nonAntialiased ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY);
     Canvas canvas;
-    DrawGlyphRun(*font, {"Quality"}, {4, 20}, kRed, canvas.Whole().Rects(), canvas.Target(),
+    DrawGlyphRun(*font, {"Quality"}, {4, 20}, kRed, Pieces(canvas.Whole()), canvas.Target(),
                  !nonAntialiased);
     int red = 0;
     for (std::uint32_t p : canvas.pixels) {
@@ -100,7 +106,7 @@ TEST_F(GlyphRunTest, ChangesNothingOutsideTheClip) {
   Canvas canvas;
   Region clip(RECT{0, 0, 30, 40});
   clip.Add(RECT{60, 0, 70, 40});
-  DrawGlyphRun(*font, {"MMMMMMMMMM"}, {0, 20}, kRed, clip.Rects(), canvas.Target());
+  DrawGlyphRun(*font, {"MMMMMMMMMM"}, {0, 20}, kRed, Pieces(clip), canvas.Target());
   for (int y = 0; y < canvas.height; ++y) {
     for (int x = 0; x < canvas.width; ++x) {
       if (!clip.Contains({x, y})) {
@@ -115,7 +121,7 @@ TEST_F(GlyphRunTest, StaysInsideTheBufferWhateverThePosition) {
   auto font = Font(-30);
   Canvas canvas;
   for (POINT pen : {POINT{-50, -10}, POINT{100, 45}, POINT{-2000000000, 10}, POINT{115, 30}}) {
-    DrawGlyphRun(*font, {"WWWW"}, pen, kRed, Region(RECT{-100, -100, 500, 500}).Rects(),
+    DrawGlyphRun(*font, {"WWWW"}, pen, kRed, Pieces(Region(RECT{-100, -100, 500, 500})),
                  canvas.Target());
   }
   SUCCEED();  // the sanitizers watch the writes
@@ -126,7 +132,7 @@ TEST_F(GlyphRunTest, UnderlineAndStrikeOutSpanTheRun) {
     auto font = Font(-16, DEFAULT_QUALITY, underline, !underline);
     Canvas canvas;
     const POINT pen{10, 20};
-    DrawGlyphRun(*font, {"  "}, pen, kRed, canvas.Whole().Rects(), canvas.Target());  // spaces only
+    DrawGlyphRun(*font, {"  "}, pen, kRed, Pieces(canvas.Whole()), canvas.Target());  // spaces only
     const TextLine line = underline ? font->Underline() : font->StrikeOut();
     const RECT expected{10, 20 + line.offset, 10 + font->TextWidth("  "),
                         20 + line.offset + line.thickness};
@@ -146,7 +152,7 @@ TEST_F(GlyphRunTest, ExplicitAdvancesPlaceTheGlyphs) {
   auto font = Font(-16);
   Canvas canvas;
   const INT dx[] = {40, 40};
-  DrawGlyphRun(*font, {"ll", dx}, {5, 20}, kRed, canvas.Whole().Rects(), canvas.Target());
+  DrawGlyphRun(*font, {"ll", dx}, {5, 20}, kRed, Pieces(canvas.Whole()), canvas.Target());
   EXPECT_EQ(RunWidth(*font, {"ll", dx}), 80);
   // Nothing between the two glyphs, something near each pen position.
   const RECT changed = canvas.Changed();
@@ -158,13 +164,13 @@ TEST_F(GlyphRunTest, Windows1252BytesDrawTheirGlyphs) {
   auto font = Font(-16);
   for (const char* text : {"\xE9", "\x80", "\x85", "\xFF"}) {
     Canvas canvas;
-    DrawGlyphRun(*font, {text}, {5, 20}, kRed, canvas.Whole().Rects(), canvas.Target());
+    DrawGlyphRun(*font, {text}, {5, 20}, kRed, Pieces(canvas.Whole()), canvas.Target());
     EXPECT_FALSE(IsEmpty(canvas.Changed())) << int(static_cast<unsigned char>(text[0]));
   }
   Canvas e;
   Canvas acute;
-  DrawGlyphRun(*font, {"e"}, {5, 20}, kRed, e.Whole().Rects(), e.Target());
-  DrawGlyphRun(*font, {"\xE9"}, {5, 20}, kRed, acute.Whole().Rects(), acute.Target());
+  DrawGlyphRun(*font, {"e"}, {5, 20}, kRed, Pieces(e.Whole()), e.Target());
+  DrawGlyphRun(*font, {"\xE9"}, {5, 20}, kRed, Pieces(acute.Whole()), acute.Target());
   EXPECT_LT(acute.Changed().top, e.Changed().top);  // the accent sits above the e
 }
 
@@ -191,7 +197,7 @@ TEST_F(GlyphRunTest, ItalicSlantsAndBoldThickensWhetherTheFaceHasThemOrNot) {
     d.italic = style == 2;
     auto font = engine_.Realize(d, 96);
     Canvas canvas;
-    DrawGlyphRun(*font, {"l"}, {20, 35}, kRed, canvas.Whole().Rects(), canvas.Target());
+    DrawGlyphRun(*font, {"l"}, {20, 35}, kRed, Pieces(canvas.Whole()), canvas.Target());
     const RECT ink = canvas.Changed();
     const double lean = InkColumn(canvas, ink.top + 1) - InkColumn(canvas, ink.bottom - 2);
     int count = 0;
@@ -224,7 +230,7 @@ TEST_F(GlyphRunTest, CachedGlyphsMatchFreshRenderings) {
 
 TEST_F(GlyphRunTest, FillClippedFillsOnlyInsideClipAndTarget) {
   Canvas canvas;
-  FillClipped(canvas.Target(), {-10, -10, 20, 20}, 0xFF0000FF, Region(RECT{5, 5, 200, 8}).Rects());
+  FillClipped(canvas.Target(), {-10, -10, 20, 20}, 0xFF0000FF, Pieces(Region(RECT{5, 5, 200, 8})));
   EXPECT_TRUE(canvas.Changed() == (RECT{5, 5, 20, 8}));
   EXPECT_EQ(canvas.At(5, 5), 0x000000FFu);
 }

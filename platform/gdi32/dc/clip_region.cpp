@@ -1,0 +1,127 @@
+// The DC's own clipping region: SelectClipRgn, ExtSelectClipRgn, IntersectClipRect,
+// ExcludeClipRect, GetClipRgn and GetClipBox. The region is kept in device units and saved with
+// the rest of the DC state; drawing keeps to its intersection with the visible area.
+#include "platform/gdi32/dc/clip_region.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/caller_memory.h"
+#include "platform/core/process.h"
+#include "platform/gdi32/objects/region_object.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+// What "no clipping region" covers: every device position a surface can have.
+constexpr RECT kEverything{-(1 << 27), -(1 << 27), 1 << 27, 1 << 27};
+
+Region CurrentClip(const DeviceContext& dc) {
+  return dc.state.hasClipRegion ? dc.state.clipRegion : Region(kEverything);
+}
+
+// Combines the DC's clip with `other` (null only for RGN_COPY, which removes the clip).
+int Combine(DeviceContext& dc, const Region* other, int mode) {
+  if (mode == RGN_COPY) {
+    dc.state.hasClipRegion = other != nullptr;
+    dc.state.clipRegion = other ? *other : Region();
+  } else {
+    if (!other) return Fail(ERROR_INVALID_PARAMETER, ERROR);
+    Region clip = CurrentClip(dc);
+    switch (mode) {
+      case RGN_AND:
+        clip.Intersect(*other);
+        break;
+      case RGN_OR:
+        clip.Add(*other);
+        break;
+      case RGN_XOR:
+        clip.Xor(*other);
+        break;
+      case RGN_DIFF:
+        clip.Subtract(*other);
+        break;
+      default:
+        return Fail(ERROR_INVALID_PARAMETER, ERROR);
+    }
+    dc.state.hasClipRegion = true;
+    dc.state.clipRegion = std::move(clip);
+  }
+  Canvas canvas;
+  if (!ResolveCanvas(dc, canvas)) return NULLREGION;
+  return canvas.clip->empty()       ? NULLREGION
+         : canvas.clip->size() == 1 ? SIMPLEREGION
+                                    : COMPLEXREGION;
+}
+
+}  // namespace
+
+void ApplyClipRegion(const DeviceContext& dc, Canvas& canvas, std::vector<RECT>& clip) {
+  if (!dc.state.hasClipRegion) return;
+  Region visible(clip);
+  Region own = dc.state.clipRegion;
+  own.Offset(canvas.deviceOrigin.x, canvas.deviceOrigin.y);
+  visible.Intersect(own);
+  const Region::Rectangles pieces = visible.Rects();
+  clip.assign(pieces.begin(), pieces.end());
+  canvas.clipBounds = visible.Bounds();
+}
+
+}  // namespace quenkar::layer
+
+using namespace quenkar::layer;
+
+extern "C" {
+
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
+  const RegionObject* region = hrgn ? FindRegion(hrgn) : nullptr;
+  if (hrgn && !region) return Fail(ERROR_INVALID_HANDLE, ERROR);
+  return Combine(*dc, region ? &region->region : nullptr, mode);
+}
+
+int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
+  return ExtSelectClipRgn(hdc, hrgn, RGN_COPY);
+}
+
+int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
+  const Region area(Normalized(RECT{left, top, right, bottom}));
+  return Combine(*dc, &area, RGN_AND);
+}
+
+int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
+  const Region area(Normalized(RECT{left, top, right, bottom}));
+  return Combine(*dc, &area, RGN_DIFF);
+}
+
+// 1 with a copy of the clip in hrgn, 0 when the DC has none, -1 on error.
+int WINAPI GetClipRgn(HDC hdc, HRGN hrgn) {
+  const DeviceContext* dc = FindDC(hdc);
+  RegionObject* region = FindRegion(hrgn);
+  if (!dc || !region) return Fail(ERROR_INVALID_HANDLE, -1);
+  if (!dc->state.hasClipRegion) return 0;
+  region->region = dc->state.clipRegion;
+  return 1;
+}
+
+// The bounds of what drawing can reach, in logical units.
+int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
+  DeviceContext* dc = FindDC(hdc);
+  if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
+  Canvas canvas;
+  RECT box{0, 0, 0, 0};
+  int kind = NULLREGION;
+  if (ResolveCanvas(*dc, canvas) && !canvas.clip->empty()) {
+    kind = canvas.clip->size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    box = Offset(canvas.clipBounds, -canvas.origin.x, -canvas.origin.y);
+  }
+  if (!CopyToCaller(lprect, &box, sizeof box)) return Fail(ERROR_NOACCESS, ERROR);
+  return kind;
+}
+}
