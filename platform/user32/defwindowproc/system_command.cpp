@@ -22,6 +22,7 @@ void RunMenuBarLoop(HWND hwnd, const std::optional<MenuChoice>& choice) {
 
 LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const bool disabled = (GetWindowLongA(hwnd, GWL_STYLE) & WS_DISABLED) != 0;
   switch (command & 0xFFF0) {
     case SC_MOVE:
       RunMoveLoop(hwnd, point);
@@ -32,11 +33,11 @@ LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     case SC_CLOSE:
       SendMessageA(hwnd, WM_CLOSE, 0, 0);
       break;
-    case SC_MINIMIZE:
-      ShowWindowInternal(hwnd, SW_MINIMIZE);
+    case SC_MINIMIZE:  // a disabled window keeps its size, as on Windows
+      if (!disabled) ShowWindowInternal(hwnd, SW_MINIMIZE);
       break;
     case SC_MAXIMIZE:
-      ShowWindowInternal(hwnd, SW_SHOWMAXIMIZED);
+      if (!disabled) ShowWindowInternal(hwnd, SW_SHOWMAXIMIZED);
       break;
     case SC_RESTORE:
       ShowWindowInternal(hwnd, SW_RESTORE);

@@ -33,7 +33,9 @@ BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu) {
 
 HMENU WINAPI GetMenu(HWND hWnd) {
   const Window* window = ValidWindow(hWnd);
-  if (!window || (window->style & WS_CHILD)) return nullptr;
+  if (!window) return nullptr;
+  // A child has no menu bar: its menu word is its control ID, and GetMenu returns that.
+  if (window->style & WS_CHILD) return reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(window->id));
   return FindMenuObject(window->menu) ? window->menu : nullptr;
 }
 

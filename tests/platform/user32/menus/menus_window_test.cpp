@@ -80,7 +80,7 @@ TEST(MenuBar, RefusesChildrenBadWindowsAndBadMenusWithoutChange) {
   ASSERT_NE(child, nullptr);
   EXPECT_FALSE(SetMenu(child, CreateMenu()));
   EXPECT_FALSE(DrawMenuBar(child));
-  EXPECT_EQ(GetMenu(child), nullptr);
+  EXPECT_EQ(GetMenu(child), reinterpret_cast<HMENU>(5));  // a child's menu word is its ID
 
   const HMENU stale = CreateMenu();
   DestroyMenu(stale);

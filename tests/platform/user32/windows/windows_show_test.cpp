@@ -289,5 +289,23 @@ TEST_F(ShowTest, DemonstrationStartUpTrace) {
   EXPECT_TRUE(GetUpdateRect(form, nullptr, FALSE));
 }
 
+// A disabled window is neither minimised nor maximised by its system commands.
+TEST_F(ShowTest, SystemCommandsLeaveADisabledWindowsSizeAlone) {
+  for (WPARAM command : {WPARAM{SC_MINIMIZE}, WPARAM{SC_MAXIMIZE}}) {
+    HWND hwnd = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_DISABLED);
+    RECT before{}, after{};
+    GetWindowRect(hwnd, &before);
+    DefWindowProcA(hwnd, WM_SYSCOMMAND, command, 0);
+    GetWindowRect(hwnd, &after);
+    EXPECT_FALSE(IsIconic(hwnd)) << command;
+    EXPECT_FALSE(IsZoomed(hwnd)) << command;
+    EXPECT_TRUE(EqualRect(&before, &after)) << command;
+    EnableWindow(hwnd, TRUE);
+    DefWindowProcA(hwnd, WM_SYSCOMMAND, command, 0);
+    EXPECT_TRUE(command == SC_MINIMIZE ? IsIconic(hwnd) : IsZoomed(hwnd)) << command;
+    DestroyWindow(hwnd);
+  }
+}
+
 }  // namespace
 }  // namespace quenkar::test_support
