@@ -1,6 +1,6 @@
 #include "platform/core/windows_1252.h"
 
-namespace quenkar::layer::x11 {
+namespace quenkar::layer {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string Windows1252ToLatin1(std::string_view text) {
   return out;
 }
 
-}  // namespace quenkar::layer::x11
+}  // namespace quenkar::layer

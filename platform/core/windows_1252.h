@@ -1,11 +1,12 @@
-// Windows-1252, the code page of the layer's strings, against the encodings X11 properties use.
+// Windows-1252, the ANSI code page of the layer's strings, against Unicode and the encodings X11
+// properties use.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace quenkar::layer::x11 {
+namespace quenkar::layer {
 
 // The Unicode code point of a Windows-1252 byte (the five unassigned bytes map to themselves).
 char32_t Windows1252ToUnicode(unsigned char byte);
@@ -16,4 +17,4 @@ std::string Windows1252ToUtf8(std::string_view text);
 // ISO-8859-1 (the STRING type of WM_NAME); characters it lacks become '?'.
 std::string Windows1252ToLatin1(std::string_view text);
 
-}  // namespace quenkar::layer::x11
+}  // namespace quenkar::layer

@@ -9,7 +9,7 @@
 #include <new>
 #include <optional>
 
-#include "platform/gdi32/text/cp1252.h"
+#include "platform/core/windows_1252.h"
 
 namespace quenkar::layer {
 
@@ -155,7 +155,7 @@ std::optional<LONG> RealizedFont::LoadGlyph(unsigned char byte) const {
   const FT_Int32 flags =
       FT_LOAD_NO_BITMAP | (monochrome_ ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
   // Bytes without a glyph use the face's default glyph.
-  const FT_UInt index = FT_Get_Char_Index(face, Cp1252ToUnicode(byte));
+  const FT_UInt index = FT_Get_Char_Index(face, Windows1252ToUnicode(byte));
   if (FT_Load_Glyph(face, index, flags) != 0 && FT_Load_Glyph(face, 0, flags) != 0) {
     return std::nullopt;
   }

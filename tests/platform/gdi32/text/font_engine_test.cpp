@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gdi32/text/cp1252.h"
+#include "platform/core/windows_1252.h"
 #include "platform/gdi32/text/font_engine.h"
 #include "platform/gdi32/text/font_match.h"
 
@@ -173,14 +173,14 @@ TEST(FontEngine, RefusesAbsurdHeights) {
 }
 
 TEST(Cp1252, MapsTheHighControlRangeToItsCharacters) {
-  EXPECT_EQ(Cp1252ToUnicode('A'), U'A');
-  EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
-  EXPECT_EQ(Cp1252ToUnicode(0x85), U'\u2026');
-  EXPECT_EQ(Cp1252ToUnicode(0x92), U'\u2019');
-  EXPECT_EQ(Cp1252ToUnicode(0x9F), U'\u0178');
-  EXPECT_EQ(Cp1252ToUnicode(0x81), U'\u0081');
-  EXPECT_EQ(Cp1252ToUnicode(0xE9), U'\u00E9');
-  EXPECT_EQ(Cp1252ToUnicode(0xFF), U'\u00FF');
+  EXPECT_EQ(Windows1252ToUnicode('A'), U'A');
+  EXPECT_EQ(Windows1252ToUnicode(0x80), U'\u20AC');
+  EXPECT_EQ(Windows1252ToUnicode(0x85), U'\u2026');
+  EXPECT_EQ(Windows1252ToUnicode(0x92), U'\u2019');
+  EXPECT_EQ(Windows1252ToUnicode(0x9F), U'\u0178');
+  EXPECT_EQ(Windows1252ToUnicode(0x81), U'\u0081');
+  EXPECT_EQ(Windows1252ToUnicode(0xE9), U'\u00E9');
+  EXPECT_EQ(Windows1252ToUnicode(0xFF), U'\u00FF');
 }
 
 }  // namespace
