@@ -1,0 +1,60 @@
+// The classic clock program, run headless: its timer ticks once a second, each tick reads the
+// local time into the title and repaints a round face drawn through an elliptic region.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/testing.h"
+#include "platform/win32.h"
+#include "tests/support/windows_test_support.h"
+
+namespace quenkar::test_support {
+namespace {
+
+TEST(ClassicClock, TicksEverySecondAndPaintsItsFace) {
+  testing::ResetLayer();
+  testing::StartJournal();
+  HWND clock = nullptr;
+  int ticks = 0;
+  std::string title;
+  COLORREF centre = CLR_INVALID, corner = CLR_INVALID, rim = CLR_INVALID;
+  // Each time the program waits, a second passes; after three ticks the test closes it.
+  testing::SetIdleHook([&] {
+    clock = GetActiveWindow();
+    ticks = 0;
+    for (const Delivered& m : DeliveredMessages())
+      ticks += m.hwnd == clock && m.message == WM_TIMER;
+    if (ticks < 3) {
+      testing::AdvanceClock(1000);
+      return;
+    }
+    char text[32] = {};
+    GetWindowTextA(clock, text, sizeof text);
+    title = text;
+    RECT client{};
+    GetClientRect(clock, &client);
+    centre = testing::ClientPixel(clock, client.right / 2 + 20, client.bottom / 2 + 20);
+    corner = testing::ClientPixel(clock, 2, 2);
+    rim =
+        testing::ClientPixel(clock, client.right / 2, client.bottom / 2 - (client.right / 2 - 10));
+    PostMessageA(clock, WM_CLOSE, 0, 0);
+  });
+  const int exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOW);
+  testing::SetIdleHook(nullptr);
+  testing::StopJournal();
+
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(ticks, 3);
+  ASSERT_EQ(title.size(), 8u) << title;  // hh:mm:ss from GetLocalTime
+  EXPECT_EQ(title[2], ':');
+  EXPECT_EQ(title[5], ':');
+  EXPECT_LT(std::stoi(title.substr(0, 2)), 24);
+  EXPECT_LT(std::stoi(title.substr(3, 2)), 60);
+  EXPECT_EQ(centre, RGB(255, 255, 192));  // the face, inside the elliptic region
+  EXPECT_EQ(corner, RGB(255, 255, 255));  // the class background outside it
+  EXPECT_EQ(rim, RGB(0, 0, 128));         // FrameRgn's rim at the top of the face
+  EXPECT_FALSE(IsWindow(clock));
+}
+
+}  // namespace
+}  // namespace quenkar::test_support
