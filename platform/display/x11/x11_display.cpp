@@ -101,7 +101,8 @@ void X11Display::Create(const DisplayWindow& state) {
                     connection_->screen().root_visual, mask, values);
   if (!state.popup) {
     SetStaticProperties(*connection_, window.id, state.owner != nullptr);
-    SetWindowProperties(*connection_, window.id, state, XWindowOf(state.owner));
+    window.owner = XWindowOf(state.owner);
+    SetWindowProperties(*connection_, window.id, {state, window.owner}, nullptr);
   }
   byX_[window.id] = state.hwnd;
   windows_.emplace(state.hwnd, std::move(window));
@@ -189,7 +190,10 @@ void X11Display::Update(const DisplayWindow& state) {
   window->state = state;
   window->configurePending = true;
   if (!state.popup) {
-    SetWindowProperties(*connection_, window->id, state, XWindowOf(state.owner));
+    const xcb_window_t owner = XWindowOf(state.owner);
+    const WindowProperties sent{previous, window->owner};
+    SetWindowProperties(*connection_, window->id, {state, owner}, &sent);
+    window->owner = owner;
     if (state.maximized != previous.maximized && connection_->HasWindowManager()) {
       RequestMaximized(*connection_, window->id, state.maximized);
     }

@@ -56,6 +56,7 @@ class X11Display final : public Display {
     bool visible = false;  // what the layer wants
     bool mapped = false;   // what we asked of the server
     xcb_window_t parent = XCB_NONE;
+    xcb_window_t owner = XCB_NONE;  // the owner's X window, as the properties give it
     RECT configured{};              // the last rectangle we asked for or accepted
     bool configurePending = false;  // the layer's rectangle changed since
     std::deque<RECT> echoes;        // recent requests whose notifications may still arrive

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/core/windows_1252.h"
 
 namespace quenkar::layer::x11 {
@@ -95,40 +96,54 @@ void SetStaticProperties(const Connection& c, xcb_window_t window, bool dialog) 
   Replace(c, window, atoms._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, &type, 1);
 }
 
-void SetWindowProperties(const Connection& c, xcb_window_t window, const DisplayWindow& state,
-                         xcb_window_t owner) {
+void SetWindowProperties(const Connection& c, xcb_window_t window, const WindowProperties& now,
+                         const WindowProperties* sent) {
   const Atoms& atoms = c.atoms();
-  ReplaceString(c, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, Windows1252ToLatin1(state.title));
-  ReplaceString(c, window, atoms._NET_WM_NAME, atoms.UTF8_STRING, Windows1252ToUtf8(state.title));
+  const DisplayWindow& state = now.state;
+  const DisplayWindow* was = sent ? &sent->state : nullptr;
+  if (!was || was->title != state.title) {
+    ReplaceString(c, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, Windows1252ToLatin1(state.title));
+    ReplaceString(c, window, atoms._NET_WM_NAME, atoms.UTF8_STRING, Windows1252ToUtf8(state.title));
+  }
 
-  if (owner != XCB_NONE) {
-    Replace(c, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, &owner, 1);
-  } else {
-    xcb_delete_property(c.get(), window, XCB_ATOM_WM_TRANSIENT_FOR);
+  if (!sent || sent->owner != now.owner) {
+    if (now.owner != XCB_NONE) {
+      Replace(c, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, &now.owner, 1);
+    } else if (sent) {
+      xcb_delete_property(c.get(), window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
   }
 
   // The layer places its windows itself; window managers honour user-specified positions.
   const RECT& r = state.rect;
-  std::uint32_t sizeHints[18] = {};
-  sizeHints[0] = kSizeUserPosition | kSizeUserSize | kSizeProgramPosition | kSizeProgramSize;
-  sizeHints[1] = std::uint32_t(r.left);
-  sizeHints[2] = std::uint32_t(r.top);
-  sizeHints[3] = std::uint32_t(r.right - r.left);
-  sizeHints[4] = std::uint32_t(r.bottom - r.top);
-  Replace(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, sizeHints, 18);
-
-  const std::vector<std::uint32_t> icon = IconData(state);
-  if (icon.empty()) {
-    xcb_delete_property(c.get(), window, atoms._NET_WM_ICON);
-  } else {
-    Replace(c, window, atoms._NET_WM_ICON, XCB_ATOM_CARDINAL, icon.data(), icon.size());
+  if (!was || !(was->rect == r)) {
+    std::uint32_t sizeHints[18] = {};
+    sizeHints[0] = kSizeUserPosition | kSizeUserSize | kSizeProgramPosition | kSizeProgramSize;
+    sizeHints[1] = std::uint32_t(r.left);
+    sizeHints[2] = std::uint32_t(r.top);
+    sizeHints[3] = std::uint32_t(r.right - r.left);
+    sizeHints[4] = std::uint32_t(r.bottom - r.top);
+    Replace(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, sizeHints, 18);
   }
 
-  if (state.opacity == 255) {
-    xcb_delete_property(c.get(), window, atoms._NET_WM_WINDOW_OPACITY);
-  } else {
-    const std::uint32_t opacity = std::uint32_t(state.opacity) * 0x01010101u;
-    Replace(c, window, atoms._NET_WM_WINDOW_OPACITY, XCB_ATOM_CARDINAL, &opacity, 1);
+  // The icon is 4 KB and more: it goes only when it changed.
+  if (!was || was->icon.width != state.icon.width || was->icon.height != state.icon.height ||
+      was->icon.pixels != state.icon.pixels || was->iconOpaque != state.iconOpaque) {
+    const std::vector<std::uint32_t> icon = IconData(state);
+    if (!icon.empty()) {
+      Replace(c, window, atoms._NET_WM_ICON, XCB_ATOM_CARDINAL, icon.data(), icon.size());
+    } else if (was) {
+      xcb_delete_property(c.get(), window, atoms._NET_WM_ICON);
+    }
+  }
+
+  if (!was || was->opacity != state.opacity) {
+    if (state.opacity != 255) {
+      const std::uint32_t opacity = std::uint32_t(state.opacity) * 0x01010101u;
+      Replace(c, window, atoms._NET_WM_WINDOW_OPACITY, XCB_ATOM_CARDINAL, &opacity, 1);
+    } else if (was) {
+      xcb_delete_property(c.get(), window, atoms._NET_WM_WINDOW_OPACITY);
+    }
   }
 }
 

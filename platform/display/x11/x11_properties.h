@@ -11,9 +11,15 @@ namespace quenkar::layer::x11 {
 
 // Properties set once, before the window is first mapped.
 void SetStaticProperties(const Connection& connection, xcb_window_t window, bool dialog);
-// Properties that follow the layer's window: title, owner, position hints, icon, opacity.
+// What the properties that follow the layer's window are made of.
+struct WindowProperties {
+  const DisplayWindow& state;
+  xcb_window_t owner;  // the owner's X window, or none
+};
+// Properties that follow the layer's window: title, owner, position hints, icon, opacity. Only
+// those that differ from `sent` (what the window has; null when it has none yet) are written.
 void SetWindowProperties(const Connection& connection, xcb_window_t window,
-                         const DisplayWindow& state, xcb_window_t owner);
+                         const WindowProperties& now, const WindowProperties* sent);
 
 // Asks a running window manager to iconify `window` (ICCCM WM_CHANGE_STATE).
 void RequestIconic(const Connection& connection, xcb_window_t window);
