@@ -330,7 +330,7 @@ void X11Display::Handle(const xcb_generic_event_t& event) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE: {
       const auto& e = reinterpret_cast<const xcb_key_press_event_t&>(event);
-      if (keyboard_.valid()) {
+      if (keyboard_.Ready()) {
         events_->Key(keyboard_.Translate(e.detail, (event.response_type & 0x7f) == XCB_KEY_PRESS));
       }
       break;

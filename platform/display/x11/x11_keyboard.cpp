@@ -89,13 +89,21 @@ Keyboard::Keyboard(xcb_connection_t* connection) : connection_(connection) {
   device_ = xkb_x11_get_core_keyboard_device_id(connection);
   if (!context_ || device_ < 0) return;
   SelectXkbEvents(connection, device_);
-  LoadKeymap();
+  keymapStale_ = true;
 }
 
 Keyboard::~Keyboard() {
   xkb_state_unref(state_);
   xkb_keymap_unref(keymap_);
   xkb_context_unref(context_);
+}
+
+bool Keyboard::Ready() {
+  if (keymapStale_) {
+    keymapStale_ = false;
+    LoadKeymap();
+  }
+  return state_ != nullptr;
 }
 
 void Keyboard::LoadKeymap() {
@@ -118,8 +126,8 @@ bool Keyboard::HandleEvent(const xcb_generic_event_t& event) {
   // Every XKB event carries its kind in the second byte.
   const std::uint8_t kind = event.pad0;
   if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) {
-    LoadKeymap();
-  } else if (kind == XCB_XKB_STATE_NOTIFY && state_) {
+    keymapStale_ = true;
+  } else if (kind == XCB_XKB_STATE_NOTIFY && state_ && !keymapStale_) {
     const auto& s = reinterpret_cast<const xcb_xkb_state_notify_event_t&>(event);
     xkb_state_update_mask(state_, s.baseMods, s.latchedMods, s.lockedMods,
                           xkb_layout_index_t(s.baseGroup), xkb_layout_index_t(s.latchedGroup),
@@ -129,6 +137,7 @@ bool Keyboard::HandleEvent(const xcb_generic_event_t& event) {
 }
 
 KeyInput Keyboard::Translate(xcb_keycode_t keycode, bool down) {
+  Ready();
   KeyInput key;
   key.down = down;
   key.repeat = down && down_[keycode];

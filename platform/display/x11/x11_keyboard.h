@@ -19,7 +19,9 @@ class Keyboard {
   Keyboard(const Keyboard&) = delete;
   Keyboard& operator=(const Keyboard&) = delete;
 
-  bool valid() const { return state_ != nullptr; }
+  // The keymap is read at the first key that needs it, not at start: reading it takes the
+  // server a hundred requests. False when the server's keyboard cannot be read.
+  bool Ready();
 
   // Takes XKB notifications (keymap or state changed); false for any other event.
   bool HandleEvent(const xcb_generic_event_t& event);
@@ -38,6 +40,7 @@ class Keyboard {
   xkb_state* state_ = nullptr;
   std::int32_t device_ = -1;
   std::uint8_t eventBase_ = 0;
+  bool keymapStale_ = false;  // the server's keymap changed since it was read, or was never read
   std::bitset<256> down_;
 };
 
