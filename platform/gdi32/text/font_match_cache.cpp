@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <fstream>
 
 #include "platform/core/regular_file.h"
+#include "platform/core/whole_file.h"
 
 namespace quenkar::layer {
 
@@ -180,14 +180,9 @@ bool SaveFontMatchCache(const std::filesystem::path& file, const FontMatchCache&
   std::filesystem::create_directories(file.parent_path(), error);
   auto temporary = file;
   temporary += ".tmp-" + std::to_string(getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
+  if (!WriteWholeFile(temporary.string(), text)) {
+    std::filesystem::remove(temporary, error);
+    return false;
   }
   std::filesystem::rename(temporary, file, error);
   if (error) std::filesystem::remove(temporary, error);
