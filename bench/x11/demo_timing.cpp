@@ -1,6 +1,7 @@
 // Start-up and idle cost of the demo on Xvfb, against the minimal XCB program that shows the
 // same frame. Start-up runs from fork to the moment the server shows every band of the client
-// area; idle CPU is the demo's processor time over ten seconds after its first frame.
+// area; idle CPU is the demo's processor time over ten seconds after its first frame, and idle
+// memory its resident and proportional set sizes after them.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/x11_display/xvfb_server.h"
@@ -108,6 +110,21 @@ double CpuNanoseconds(pid_t pid) {
   return total;
 }
 
+// Resident and proportional set sizes of `pid` in kilobytes; -1 when they cannot be read. PSS
+// shares each page among the processes mapping it, so it depends on what else runs.
+std::pair<long, long> MemoryKilobytes(pid_t pid) {
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  long rss = -1, pss = -1;
+  std::string key;
+  long value = 0;
+  std::string unit;
+  while (rollup >> key >> value >> unit) {
+    if (key == "Rss:") rss = value;
+    if (key == "Pss:") pss = value;
+  }
+  return {rss, pss};
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? -1 : values[values.size() / 2];
@@ -154,8 +171,10 @@ int main(int argc, char** argv) {
   const double before = CpuNanoseconds(pid);
   std::this_thread::sleep_for(std::chrono::seconds(10));
   const double after = CpuNanoseconds(pid);
+  const auto [rss, pss] = MemoryKilobytes(pid);
   Stop(pid);
   std::printf("idle demo: %.2f ms of CPU over 10 s\n", (after - before) / 1e6);
+  std::printf("idle demo: %.2f MB RSS, %.2f MB PSS\n", rss / 1024.0, pss / 1024.0);
   xcb_disconnect(c);
   return 0;
 }
