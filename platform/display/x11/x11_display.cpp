@@ -19,6 +19,7 @@ constexpr std::uint32_t kWindowEvents =
     XCB_EVENT_MASK_PROPERTY_CHANGE;
 constexpr int kWheelNotch = 120;
 constexpr std::size_t kMaxEchoes = 16;
+constexpr int kIdleReleaseMs = 500;
 
 // X windows are 1 to 32767 pixels a side.
 SIZE SizeOf(const RECT& r) {
@@ -256,11 +257,35 @@ bool X11Display::WaitForEvents(int timeoutMs) {
   FollowCapture();
   connection_->Flush();
   if (!DrainEvents()) {
-    pollfd fd{connection_->fd(), POLLIN, 0};
-    if (poll(&fd, 1, timeoutMs < 0 ? -1 : timeoutMs) > 0) DrainEvents();
+    int wait = timeoutMs < 0 ? -1 : timeoutMs;
+    // A while without events, the shared copies of the surfaces go back to the system.
+    if (HoldsSharedPages() && (wait < 0 || wait > kIdleReleaseMs)) {
+      if (Readable(kIdleReleaseMs)) {
+        DrainEvents();
+        connection_->Flush();
+        return true;
+      }
+      for (auto& [hwnd, window] : windows_) {
+        if (window.shared) window.shared->Release();
+      }
+      if (wait > 0) wait -= kIdleReleaseMs;
+    }
+    // Waiting for the server's answers above may have queued events that poll cannot see.
+    if (!DrainEvents() && Readable(wait)) DrainEvents();
   }
   connection_->Flush();
   return true;
+}
+
+bool X11Display::Readable(int timeoutMs) {
+  pollfd fd{connection_->fd(), POLLIN, 0};
+  return poll(&fd, 1, timeoutMs) > 0;
+}
+
+bool X11Display::HoldsSharedPages() const {
+  return std::any_of(windows_.begin(), windows_.end(), [](const auto& entry) {
+    return entry.second.shared && entry.second.shared->holdsPages();
+  });
 }
 
 // While the layer holds the mouse capture, the pointer is grabbed for its window, so that a click

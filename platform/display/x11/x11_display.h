@@ -72,6 +72,8 @@ class X11Display final : public Display {
   void ApplyMapping(XWindow& window, bool wasMinimized);
 
   bool DrainEvents();
+  bool Readable(int timeoutMs);  // the connection has data within `timeoutMs` (-1: no limit)
+  bool HoldsSharedPages() const;
   void Handle(const xcb_generic_event_t& event);
   void HandleConfigure(const xcb_configure_notify_event_t& event);
   void HandleExpose(const xcb_expose_event_t& event);

@@ -1,6 +1,7 @@
 #include "platform/display/x11/x11_presenter.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
 
@@ -93,7 +94,15 @@ void SharedImage::WaitUntilRead(const RECT& area) {
   if (overlaps || inFlight_.size() >= kMaxInFlight) WaitUntilRead();
 }
 
+void SharedImage::Release() {
+  if (!pixels_ || !holdsPages_) return;
+  WaitUntilRead();
+  holdsPages_ = false;
+  madvise(pixels_, std::size_t(width_) * height_ * 4, MADV_REMOVE);
+}
+
 void SharedImage::MarkSent(const RECT& area) {
+  holdsPages_ = true;
   // The server answers in order: the newest fence covers every put before it.
   if (!inFlight_.empty()) xcb_discard_reply(connection_.get(), fence_.sequence);
   fence_ = xcb_get_input_focus(connection_.get());

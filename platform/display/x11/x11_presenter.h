@@ -36,6 +36,12 @@ class SharedImage {
   void WaitUntilRead(const RECT& area);  // before writing into `area`
   void MarkSent(const RECT& area);       // after a put that reads `area`
 
+  // Whether pixels were written since the last Release.
+  bool holdsPages() const { return holdsPages_; }
+  // Gives the segment's pages back to the system once the server has read them: an idle
+  // window needs no second copy of its surface. The next put writes what it sends again.
+  void Release();
+
  private:
   const Connection& connection_;
   int width_ = 0;
@@ -45,6 +51,7 @@ class SharedImage {
   static constexpr std::size_t kMaxInFlight = 64;  // keeps the overlap check short
   std::vector<RECT> inFlight_;  // areas put since the server last answered the fence
   xcb_get_input_focus_cookie_t fence_{};
+  bool holdsPages_ = false;
 };
 
 class Presenter {

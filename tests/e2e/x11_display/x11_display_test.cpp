@@ -296,6 +296,29 @@ TEST_P(X11DisplayTest, PresentedPixelsReachTheWindowAndExposuresAreAnsweredFromT
   EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, changed.pixels));
 }
 
+// An idle display gives its shared copies of the surfaces back; what is put later, and what
+// the server exposes, is whole.
+TEST_P(X11DisplayTest, PutsAfterAnIdleWhileAreWhole) {
+  const HWND hwnd = Open(1, {100, 100, 300, 250});
+  const xcb_window_t w = display_->XWindowOf(hwnd);
+  Surface surface = Pattern(200, 150);
+  recorded_.surfaces.push_back({hwnd, &surface});
+  display_->Present(hwnd, surface, {0, 0, 200, 150});
+  ASSERT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
+  display_->WaitForEvents(1500);
+
+  for (int y = 100; y < 120; ++y) {
+    for (int x = 10; x < 50; ++x) surface.Row(y)[x] = 0x0000FF;
+  }
+  display_->Present(hwnd, surface, {10, 100, 50, 120});
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
+  display_->WaitForEvents(1500);
+  ASSERT_EQ(Xdotool("windowunmap --sync " + std::to_string(w) + " windowmap --sync " +
+                    std::to_string(w)),
+            0);
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
+}
+
 TEST_P(X11DisplayTest, SurfaceLargerOrSmallerThanTheWindowIsClipped) {
   const HWND hwnd = Open(1, {0, 0, 64, 32});
   const xcb_window_t w = display_->XWindowOf(hwnd);
