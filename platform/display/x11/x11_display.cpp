@@ -231,7 +231,15 @@ void X11Display::Present(HWND hwnd, const Surface& surface, const RECT& damage) 
   XWindow* window = Find(hwnd);
   if (!window || !window->mapped) return;  // exposure asks for the pixels once mapped
   ConfigurePending(*window);
-  presenter_.Put(window->id, SizeOf(window->configured), surface, damage, window->shared);
+  const SIZE size = SizeOf(window->configured);
+  const unsigned sequence = presenter_.Put(window->id, size, surface, damage, window->shared);
+  const bool whole = damage.left <= 0 && damage.top <= 0 && damage.right >= size.cx &&
+                     damage.bottom >= size.cy && surface.width >= size.cx &&
+                     surface.height >= size.cy;
+  if (sequence && whole) {
+    window->wholePut = sequence;
+    window->exposed = {};
+  }
   connection_->Flush();
 }
 
@@ -254,6 +262,7 @@ void X11Display::Beep() {
 
 bool X11Display::WaitForEvents(int timeoutMs) {
   for (auto& [hwnd, window] : windows_) ConfigurePending(window);
+  PutExposed();
   FollowCapture();
   connection_->Flush();
   if (!DrainEvents()) {
@@ -332,7 +341,7 @@ void X11Display::Handle(const xcb_generic_event_t& event) {
     case 0:  // errors: requests on windows the server destroyed first, focus refusals
       break;
     case XCB_EXPOSE:
-      HandleExpose(reinterpret_cast<const xcb_expose_event_t&>(event));
+      HandleExpose(reinterpret_cast<const xcb_expose_event_t&>(event), event.full_sequence);
       break;
     case XCB_CONFIGURE_NOTIFY:
       HandleConfigure(reinterpret_cast<const xcb_configure_notify_event_t&>(event));
@@ -379,15 +388,31 @@ void X11Display::Handle(const xcb_generic_event_t& event) {
   }
 }
 
-// Exposed parts are put again from the surface the layer keeps; the layer does not repaint.
-void X11Display::HandleExpose(const xcb_expose_event_t& event) {
+// Exposed parts are put again from the surface the layer keeps; the layer does not repaint. They
+// are put at the next wait, once the layer has drawn what the events at hand ask (a resize
+// exposes the window its new frame will cover), and not at all when a whole frame went out
+// after the server exposed them.
+void X11Display::HandleExpose(const xcb_expose_event_t& event, unsigned sequence) {
   XWindow* window = FindX(event.window);
   if (!window) return;
-  const HWND hwnd = byX_[event.window];
-  const Surface* surface = events_->SurfaceOf(hwnd);
-  if (!surface) return;
+  if (window->wholePut != 0 && int(sequence - window->wholePut) < 0) return;
   const RECT area{event.x, event.y, event.x + event.width, event.y + event.height};
-  presenter_.Put(window->id, SizeOf(window->configured), *surface, area, window->shared);
+  const RECT& e = window->exposed;
+  window->exposed = e.left >= e.right
+                        ? area
+                        : RECT{std::min(e.left, area.left), std::min(e.top, area.top),
+                               std::max(e.right, area.right), std::max(e.bottom, area.bottom)};
+}
+
+void X11Display::PutExposed() {
+  for (auto& [hwnd, window] : windows_) {
+    if (window.exposed.left >= window.exposed.right) continue;
+    const RECT area = window.exposed;
+    window.exposed = {};
+    if (const Surface* surface = events_->SurfaceOf(hwnd)) {
+      presenter_.Put(window.id, SizeOf(window.configured), *surface, area, window.shared);
+    }
+  }
 }
 
 // Only moves and resizes made by someone else reach the layer; the echoes of our own requests

@@ -61,7 +61,9 @@ class X11Display final : public Display {
     bool configurePending = false;  // the layer's rectangle changed since
     std::deque<RECT> echoes;        // recent requests whose notifications may still arrive
     std::unique_ptr<SharedImage> shared;
-    std::uint32_t wmState = 0;       // WM_STATE as last read
+    unsigned wholePut = 0;      // sequence number of the last put of the whole window, 0 for none
+    RECT exposed{};             // exposed since, put again at the next wait
+    std::uint32_t wmState = 0;  // WM_STATE as last read
     std::uint32_t awaitedState = 0;  // the WM_STATE our last request leads to, until it comes
   };
 
@@ -76,7 +78,8 @@ class X11Display final : public Display {
   bool HoldsSharedPages() const;
   void Handle(const xcb_generic_event_t& event);
   void HandleConfigure(const xcb_configure_notify_event_t& event);
-  void HandleExpose(const xcb_expose_event_t& event);
+  void HandleExpose(const xcb_expose_event_t& event, unsigned sequence);
+  void PutExposed();
   void HandleButton(const xcb_button_press_event_t& event, bool down);
   void HandleClientMessage(const xcb_client_message_event_t& event);
   void HandleKeymap(const xcb_keymap_notify_event_t& event);

@@ -116,22 +116,19 @@ Presenter::Presenter(const Connection& connection, bool tryShm) : connection_(co
       kMaxBandBytes, std::size_t(xcb_get_maximum_request_length(connection.get())) * 4 - 64);
 }
 
-void Presenter::Put(xcb_window_t window, SIZE windowSize, const Surface& surface, const RECT& area,
-                    std::unique_ptr<SharedImage>& shared) {
+unsigned Presenter::Put(xcb_window_t window, SIZE windowSize, const Surface& surface,
+                        const RECT& area, std::unique_ptr<SharedImage>& shared) {
   RECT r;
   r.left = std::max<LONG>(area.left, 0);
   r.top = std::max<LONG>(area.top, 0);
   r.right = std::min<LONG>({area.right, surface.width, windowSize.cx});
   r.bottom = std::min<LONG>({area.bottom, surface.height, windowSize.cy});
-  if (r.left >= r.right || r.top >= r.bottom) return;
-  if (shm_) {
-    PutShared(window, surface, r, shared);
-  } else {
-    PutPlain(window, surface, r);
-  }
+  if (r.left >= r.right || r.top >= r.bottom) return 0;
+  return shm_ ? PutShared(window, surface, r, shared) : PutPlain(window, surface, r);
 }
 
-void Presenter::PutPlain(xcb_window_t window, const Surface& surface, const RECT& area) {
+unsigned Presenter::PutPlain(xcb_window_t window, const Surface& surface, const RECT& area) {
+  unsigned sequence = 0;
   const int width = area.right - area.left;
   const std::size_t rowBytes = std::size_t(width) * 4;
   const int rowsPerRequest = int(std::max<std::size_t>(1, maxRequestBytes_ / rowBytes));
@@ -149,33 +146,36 @@ void Presenter::PutPlain(xcb_window_t window, const Surface& surface, const RECT
       CopyRows(scratch_.data(), width, surface, band, connection_.swapBytes());
       data = scratch_.data();
     }
-    xcb_put_image(connection_.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, connection_.gc(),
-                  std::uint16_t(width), std::uint16_t(rows), std::int16_t(area.left),
-                  std::int16_t(top), 0, 24, std::uint32_t(rowBytes * rows),
-                  reinterpret_cast<const std::uint8_t*>(data));
+    sequence = xcb_put_image(connection_.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, connection_.gc(),
+                             std::uint16_t(width), std::uint16_t(rows), std::int16_t(area.left),
+                             std::int16_t(top), 0, 24, std::uint32_t(rowBytes * rows),
+                             reinterpret_cast<const std::uint8_t*>(data))
+                   .sequence;
   }
+  return sequence;
 }
 
-void Presenter::PutShared(xcb_window_t window, const Surface& surface, const RECT& area,
-                          std::unique_ptr<SharedImage>& shared) {
+unsigned Presenter::PutShared(xcb_window_t window, const Surface& surface, const RECT& area,
+                              std::unique_ptr<SharedImage>& shared) {
   if (!shared || shared->width() < surface.width || shared->height() < surface.height) {
     shared = std::make_unique<SharedImage>(connection_, surface.width, surface.height);
     if (!shared->valid()) {  // out of segments: this put goes the plain way
       shared.reset();
-      PutPlain(window, surface, area);
-      return;
+      return PutPlain(window, surface, area);
     }
   }
   shared->WaitUntilRead(area);
   const int stride = shared->width();
   CopyRows(shared->pixels() + std::size_t(area.top) * stride + area.left, stride, surface, area,
            connection_.swapBytes());
-  xcb_shm_put_image(connection_.get(), window, connection_.gc(), std::uint16_t(stride),
-                    std::uint16_t(shared->height()), std::uint16_t(area.left),
-                    std::uint16_t(area.top), std::uint16_t(area.right - area.left),
-                    std::uint16_t(area.bottom - area.top), std::int16_t(area.left),
-                    std::int16_t(area.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shared->segment(), 0);
+  const xcb_void_cookie_t put = xcb_shm_put_image(
+      connection_.get(), window, connection_.gc(), std::uint16_t(stride),
+      std::uint16_t(shared->height()), std::uint16_t(area.left), std::uint16_t(area.top),
+      std::uint16_t(area.right - area.left), std::uint16_t(area.bottom - area.top),
+      std::int16_t(area.left), std::int16_t(area.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+      shared->segment(), 0);
   shared->MarkSent(area);
+  return put.sequence;
 }
 
 }  // namespace quenkar::layer::x11

@@ -62,14 +62,15 @@ class Presenter {
   bool usesShm() const { return shm_; }
 
   // Copies `area` (window coordinates, clipped to the surface and to `windowSize`) of `surface`
-  // into `window`. `shared` is the window's segment, created or grown here as needed.
-  void Put(xcb_window_t window, SIZE windowSize, const Surface& surface, const RECT& area,
-           std::unique_ptr<SharedImage>& shared);
+  // into `window`. `shared` is the window's segment, created or grown here as needed. Returns
+  // the sequence number of the last request that puts pixels, 0 when nothing was put.
+  unsigned Put(xcb_window_t window, SIZE windowSize, const Surface& surface, const RECT& area,
+               std::unique_ptr<SharedImage>& shared);
 
  private:
-  void PutPlain(xcb_window_t window, const Surface& surface, const RECT& area);
-  void PutShared(xcb_window_t window, const Surface& surface, const RECT& area,
-                 std::unique_ptr<SharedImage>& shared);
+  unsigned PutPlain(xcb_window_t window, const Surface& surface, const RECT& area);
+  unsigned PutShared(xcb_window_t window, const Surface& surface, const RECT& area,
+                     std::unique_ptr<SharedImage>& shared);
 
   const Connection& connection_;
   bool shm_ = false;
