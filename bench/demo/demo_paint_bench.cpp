@@ -1,6 +1,9 @@
 // One paint of the demonstration form (WM_PAINT through the dispatcher: 256 brush rebuilds and
-// canvas fills) against filling the same pixels with a plain loop, and the parts of one band.
+// canvas fills) against filling the same pixels with a plain loop and, at 4K, with streaming
+// stores, and the parts of one band.
 #include <benchmark/benchmark.h>
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -70,6 +73,31 @@ void BM_PlainFill(benchmark::State& state) {
   }
 }
 
+// The same bands written with streaming (non-temporal) stores: the machine's write limit for
+// a surface larger than the caches.
+void BM_StreamingFill(benchmark::State& state) {
+  const auto width = static_cast<std::int32_t>(state.range(0));
+  const auto height = static_cast<std::int32_t>(state.range(1));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  const std::int32_t bandHeight = (height + 255) / 256;
+  for (auto _ : state) {
+    for (std::int32_t band = 0; band < 256; ++band) {
+      const std::int32_t top = std::min(height, band * bandHeight);
+      const std::int32_t bottom = std::min(height, top + bandHeight);
+      const auto color = static_cast<std::uint32_t>(BandColor(band) & 0x00FFFFFF);
+      std::uint32_t* p = pixels.data() + static_cast<std::ptrdiff_t>(top) * width;
+      std::uint32_t* const end = pixels.data() + static_cast<std::ptrdiff_t>(bottom) * width;
+      while (p < end && reinterpret_cast<std::uintptr_t>(p) % 16 != 0) *p++ = color;
+      const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+      for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
+      while (p < end) *p++ = color;
+    }
+    _mm_sfence();
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 // The parts of one band at the demonstration's size: each benchmark does one band's worth.
 void BM_BandGetDC(benchmark::State& state) {
   auto form = ShowDemo(370, 250);
@@ -131,6 +159,7 @@ void BM_BandCanvasFill(benchmark::State& state) {
 
 BENCHMARK(BM_DemoPaint)->Args({370, 250})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFill)->Args({370, 250})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StreamingFill)->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BandGetDC);
 BENCHMARK(BM_BandSelectObjects);
 BENCHMARK(BM_BandBrushRebuild);
