@@ -137,11 +137,12 @@ unsigned Presenter::PutPlain(xcb_window_t window, const Surface& surface, const 
     const RECT band{area.left, top, area.right, top + rows};
     const std::uint32_t* data = surface.Row(top) + area.left;
     if (width != surface.width || connection_.swapBytes()) {
-      // Out of memory the frame is skipped; the next exposure or change puts it again.
+      // Out of memory the frame is skipped; the next exposure or change puts it again. It does
+      // not count as put.
       try {
         scratch_.resize(std::size_t(width) * rows);
       } catch (const std::bad_alloc&) {
-        return;
+        return 0;
       }
       CopyRows(scratch_.data(), width, surface, band, connection_.swapBytes());
       data = scratch_.data();

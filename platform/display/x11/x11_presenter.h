@@ -63,7 +63,7 @@ class Presenter {
 
   // Copies `area` (window coordinates, clipped to the surface and to `windowSize`) of `surface`
   // into `window`. `shared` is the window's segment, created or grown here as needed. Returns
-  // the sequence number of the last request that puts pixels, 0 when nothing was put.
+  // the sequence number of the last request that puts pixels, 0 when the area did not all go.
   unsigned Put(xcb_window_t window, SIZE windowSize, const Surface& surface, const RECT& area,
                std::unique_ptr<SharedImage>& shared);
 
