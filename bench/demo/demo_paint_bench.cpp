@@ -54,8 +54,9 @@ void BM_DemoPaint(benchmark::State& state) {
       256, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The same pixels, the same band colours, written by a plain loop into a buffer.
-void BM_PlainFill(benchmark::State& state) {
+// The demo's 256 bands written into a buffer of the same pixels by `fill(first, last, colour)`.
+template <class Fill>
+void FillBands(benchmark::State& state, Fill fill) {
   const auto width = static_cast<std::int32_t>(state.range(0));
   const auto height = static_cast<std::int32_t>(state.range(1));
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
@@ -64,38 +65,32 @@ void BM_PlainFill(benchmark::State& state) {
     for (std::int32_t band = 0; band < 256; ++band) {
       const std::int32_t top = std::min(height, band * bandHeight);
       const std::int32_t bottom = std::min(height, top + bandHeight);
-      const auto color = static_cast<std::uint32_t>(BandColor(band) & 0x00FFFFFF);
-      std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(top) * width,
-                pixels.begin() + static_cast<std::ptrdiff_t>(bottom) * width, color);
+      fill(pixels.data() + static_cast<std::ptrdiff_t>(top) * width,
+           pixels.data() + static_cast<std::ptrdiff_t>(bottom) * width,
+           static_cast<std::uint32_t>(BandColor(band) & 0x00FFFFFF));
     }
     benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
   }
 }
 
-// The same bands written with streaming (non-temporal) stores: the machine's write limit for
-// a surface larger than the caches.
+// A plain loop (what wmemset does).
+void BM_PlainFill(benchmark::State& state) {
+  FillBands(state, [](std::uint32_t* first, std::uint32_t* last, std::uint32_t color) {
+    std::fill(first, last, color);
+  });
+}
+
+// Streaming (non-temporal) stores: the machine's write limit for a surface larger than the
+// caches.
 void BM_StreamingFill(benchmark::State& state) {
-  const auto width = static_cast<std::int32_t>(state.range(0));
-  const auto height = static_cast<std::int32_t>(state.range(1));
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  const std::int32_t bandHeight = (height + 255) / 256;
-  for (auto _ : state) {
-    for (std::int32_t band = 0; band < 256; ++band) {
-      const std::int32_t top = std::min(height, band * bandHeight);
-      const std::int32_t bottom = std::min(height, top + bandHeight);
-      const auto color = static_cast<std::uint32_t>(BandColor(band) & 0x00FFFFFF);
-      std::uint32_t* p = pixels.data() + static_cast<std::ptrdiff_t>(top) * width;
-      std::uint32_t* const end = pixels.data() + static_cast<std::ptrdiff_t>(bottom) * width;
-      while (p < end && reinterpret_cast<std::uintptr_t>(p) % 16 != 0) *p++ = color;
-      const __m128i four = _mm_set1_epi32(static_cast<int>(color));
-      for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
-      while (p < end) *p++ = color;
-    }
+  FillBands(state, [](std::uint32_t* p, std::uint32_t* end, std::uint32_t color) {
+    while (p < end && reinterpret_cast<std::uintptr_t>(p) % 16 != 0) *p++ = color;
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
+    while (p < end) *p++ = color;
     _mm_sfence();
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-  }
+  });
 }
 
 // The parts of one band at the demonstration's size: each benchmark does one band's worth.

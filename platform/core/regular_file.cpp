@@ -6,22 +6,10 @@
 
 #include <cerrno>
 
+#include "platform/core/file_descriptor.h"
+
 namespace quenkar::layer {
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Reads until `bytes` is full or the file ends; false on an error.
 bool ReadAll(int fd, std::vector<std::byte>& bytes, std::size_t& filled) {
@@ -40,7 +28,7 @@ bool ReadAll(int fd, std::vector<std::byte>& bytes, std::size_t& filled) {
 
 std::optional<std::vector<std::byte>> ReadRegularFile(const std::filesystem::path& path,
                                                       std::size_t maxBytes) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return std::nullopt;
   struct stat s {};
   if (fstat(file.get(), &s) != 0 || !S_ISREG(s.st_mode)) return std::nullopt;

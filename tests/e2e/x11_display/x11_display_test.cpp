@@ -172,6 +172,15 @@ class X11DisplayTest : public ::testing::TestWithParam<bool> {
     return PumpUntil([&] { return ReadPixels(w, r) == pixels; });
   }
 
+  // A 200 x 150 window showing `surface` whole, which it answers exposures from.
+  HWND ShowSurface(Surface& surface) {
+    const HWND hwnd = Open(1, {100, 100, 300, 250});
+    recorded_.surfaces.push_back({hwnd, &surface});
+    display_->Present(hwnd, surface, {0, 0, 200, 150});
+    EXPECT_TRUE(Shows(display_->XWindowOf(hwnd), {0, 0, 200, 150}, surface.pixels));
+    return hwnd;
+  }
+
   static Surface Pattern(int w, int h) {
     Surface s(w, h);
     for (int y = 0; y < h; ++y) {
@@ -264,12 +273,9 @@ TEST_P(X11DisplayTest, OwnedWindowsAreTransientAndPopupsOverrideRedirect) {
 }
 
 TEST_P(X11DisplayTest, PresentedPixelsReachTheWindowAndExposuresAreAnsweredFromTheSurface) {
-  const HWND hwnd = Open(1, {100, 100, 300, 250});
-  const xcb_window_t w = display_->XWindowOf(hwnd);
   Surface surface = Pattern(200, 150);
-  recorded_.surfaces.push_back({hwnd, &surface});
-  display_->Present(hwnd, surface, {0, 0, 200, 150});
-  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
+  const HWND hwnd = ShowSurface(surface);
+  const xcb_window_t w = display_->XWindowOf(hwnd);
 
   // Only the damaged part goes out.
   Surface changed = surface;
@@ -299,12 +305,9 @@ TEST_P(X11DisplayTest, PresentedPixelsReachTheWindowAndExposuresAreAnsweredFromT
 // An idle display gives its shared copies of the surfaces back; what is put later, and what
 // the server exposes, is whole.
 TEST_P(X11DisplayTest, PutsAfterAnIdleWhileAreWhole) {
-  const HWND hwnd = Open(1, {100, 100, 300, 250});
-  const xcb_window_t w = display_->XWindowOf(hwnd);
   Surface surface = Pattern(200, 150);
-  recorded_.surfaces.push_back({hwnd, &surface});
-  display_->Present(hwnd, surface, {0, 0, 200, 150});
-  ASSERT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
+  const HWND hwnd = ShowSurface(surface);
+  const xcb_window_t w = display_->XWindowOf(hwnd);
   display_->WaitForEvents(1500);
 
   for (int y = 100; y < 120; ++y) {
@@ -313,9 +316,9 @@ TEST_P(X11DisplayTest, PutsAfterAnIdleWhileAreWhole) {
   display_->Present(hwnd, surface, {10, 100, 50, 120});
   EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
   display_->WaitForEvents(1500);
-  ASSERT_EQ(Xdotool("windowunmap --sync " + std::to_string(w) + " windowmap --sync " +
-                    std::to_string(w)),
-            0);
+  ASSERT_EQ(
+      Xdotool("windowunmap --sync " + std::to_string(w) + " windowmap --sync " + std::to_string(w)),
+      0);
   EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
 }
 
