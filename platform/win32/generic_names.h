@@ -83,12 +83,17 @@ typedef LPTCITEMA LPTCITEM;
 #define PostMessage PostMessageA
 #define IsDialogMessage IsDialogMessageA
 #define MessageBox MessageBoxA
+#define WinHelp WinHelpA
 #define SystemParametersInfo SystemParametersInfoA
 
 // Menus and images.
 #define GetMenuItemInfo GetMenuItemInfoA
 #define SetMenuItemInfo SetMenuItemInfoA
 #define InsertMenuItem InsertMenuItemA
+#define AppendMenu AppendMenuA
+#define InsertMenu InsertMenuA
+#define ModifyMenu ModifyMenuA
+#define GetMenuString GetMenuStringA
 #define LoadCursor LoadCursorA
 #define LoadIcon LoadIconA
 #define LoadImage LoadImageA

@@ -40,9 +40,9 @@ struct Window : HandleObject {
   std::size_t ownedWindows = 0;  // top-level windows that have this one as owner
   std::vector<HWND> children;    // z-order, topmost first
 
-  RECT windowRect{};  // parent client coordinates
-  RECT clientRect{};  // same coordinates, as the last WM_NCCALCSIZE gave it
-  RECT normalRect{};  // restored rectangle while minimised or maximised
+  RECT windowRect{};      // parent client coordinates
+  RECT clientRect{};      // same coordinates, as the last WM_NCCALCSIZE gave it
+  RECT normalRect{};      // restored rectangle while minimised or maximised
   bool hasShape = false;  // SetWindowRgn gave a window region
   Region shape;           // window coordinates
 
