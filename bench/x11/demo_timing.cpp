@@ -115,12 +115,10 @@ double CpuNanoseconds(pid_t pid) {
 std::pair<long, long> MemoryKilobytes(pid_t pid) {
   std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
   long rss = -1, pss = -1;
-  std::string key;
-  long value = 0;
-  std::string unit;
-  while (rollup >> key >> value >> unit) {
-    if (key == "Rss:") rss = value;
-    if (key == "Pss:") pss = value;
+  std::string line;  // the first names the mappings; then "Key:   value kB"
+  while (std::getline(rollup, line)) {
+    if (line.starts_with("Rss:")) rss = std::strtol(line.c_str() + 4, nullptr, 10);
+    if (line.starts_with("Pss:")) pss = std::strtol(line.c_str() + 4, nullptr, 10);
   }
   return {rss, pss};
 }
