@@ -15,7 +15,7 @@ constexpr std::size_t kLimit = 1024;
 
 enum class Size { Default, Short, Long, Wide64 };
 
-struct Spec {
+struct Field {
   std::string flags;  // '-', '#', '0'
   std::string width;
   std::string precision;  // digits after '.', or empty
@@ -24,25 +24,25 @@ struct Spec {
   char type = 0;
 };
 
-const char* ParseSpec(const char* f, Spec& spec) {
-  while (*f == '-' || *f == '#' || *f == '0') spec.flags += *f++;
-  while (*f >= '0' && *f <= '9') spec.width += *f++;
+const char* ParseField(const char* f, Field& field) {
+  while (*f == '-' || *f == '#' || *f == '0') field.flags += *f++;
+  while (*f >= '0' && *f <= '9') field.width += *f++;
   if (*f == '.') {
-    spec.hasPrecision = true;
+    field.hasPrecision = true;
     ++f;
-    while (*f >= '0' && *f <= '9') spec.precision += *f++;
+    while (*f >= '0' && *f <= '9') field.precision += *f++;
   }
   if (*f == 'h') {
-    spec.size = Size::Short;
+    field.size = Size::Short;
     ++f;
   } else if (*f == 'l' || *f == 'w') {
-    spec.size = Size::Long;
+    field.size = Size::Long;
     ++f;
   } else if (f[0] == 'I' && f[1] == '6' && f[2] == '4') {
-    spec.size = Size::Wide64;
+    field.size = Size::Wide64;
     f += 3;
   }
-  spec.type = *f;
+  field.type = *f;
   return *f ? f + 1 : f;
 }
 
@@ -53,8 +53,8 @@ std::string Printf(const std::string& format, auto value) {
                : std::string();
 }
 
-std::string Head(const Spec& spec) {
-  return "%" + spec.flags + spec.width + (spec.hasPrecision ? "." + spec.precision : "");
+std::string Head(const Field& field) {
+  return "%" + field.flags + field.width + (field.hasPrecision ? "." + field.precision : "");
 }
 
 // A wide string argument (%S, %ls, %ws): 16-bit characters, kept where they fit in a byte.
@@ -64,44 +64,44 @@ std::string Narrow(const std::uint16_t* wide) {
   return text;
 }
 
-std::string FormatString(const Spec& spec, std::string text) {
-  return Printf(Head(spec) + "s", text.c_str());
+std::string FormatString(const Field& field, std::string text) {
+  return Printf(Head(field) + "s", text.c_str());
 }
 
-std::string FormatOne(const Spec& spec, va_list& args) {
-  const bool wide = spec.size == Size::Long ||
-                    (spec.size == Size::Default && spec.type >= 'A' && spec.type <= 'Z');
-  switch (spec.type) {
+std::string FormatOne(const Field& field, va_list& args) {
+  const bool wide = field.size == Size::Long ||
+                    (field.size == Size::Default && field.type >= 'A' && field.type <= 'Z');
+  switch (field.type) {
     case 'c':
     case 'C': {
       const int c = va_arg(args, int);
       const char ch = wide && (c & 0xFFFF) >= 0x100 ? '?' : static_cast<char>(c);
-      return Printf(Head(spec) + "c", ch);
+      return Printf(Head(field) + "c", ch);
     }
     case 's':
     case 'S': {
       if (wide) {
         const auto* text = va_arg(args, const std::uint16_t*);
-        return FormatString(spec, text ? Narrow(text) : "(null)");
+        return FormatString(field, text ? Narrow(text) : "(null)");
       }
       const char* text = va_arg(args, const char*);
-      return FormatString(spec, text ? text : "(null)");
+      return FormatString(field, text ? text : "(null)");
     }
     case 'd':
     case 'i':
     case 'u':
     case 'x':
     case 'X': {
-      const char conversion = spec.type == 'i' ? 'd' : spec.type;
+      const char conversion = field.type == 'i' ? 'd' : field.type;
       const bool isSigned = conversion == 'd';
-      if (spec.size == Size::Wide64) {
-        const std::string format = Head(spec) + "ll" + conversion;
+      if (field.size == Size::Wide64) {
+        const std::string format = Head(field) + "ll" + conversion;
         return isSigned ? Printf(format, va_arg(args, long long))
                         : Printf(format, va_arg(args, unsigned long long));
       }
-      const std::string format = Head(spec) + conversion;
+      const std::string format = Head(field) + conversion;
       const int value = va_arg(args, int);
-      if (spec.size == Size::Short)
+      if (field.size == Size::Short)
         return isSigned ? Printf(format, static_cast<int>(static_cast<short>(value)))
                         : Printf(format, static_cast<unsigned>(static_cast<unsigned short>(value)));
       return isSigned ? Printf(format, value) : Printf(format, static_cast<unsigned>(value));
@@ -110,7 +110,7 @@ std::string FormatOne(const Spec& spec, va_list& args) {
       return Printf("%016llX", static_cast<unsigned long long>(
                                    reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
     default:  // "%%" and unknown types give the character itself
-      return spec.type ? std::string(1, spec.type) : std::string();
+      return field.type ? std::string(1, field.type) : std::string();
   }
 }
 
@@ -128,9 +128,9 @@ int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
       out += *f++;
       continue;
     }
-    Spec spec;
-    f = ParseSpec(f + 1, spec);
-    out += FormatOne(spec, args);
+    Field field;
+    f = ParseField(f + 1, field);
+    out += FormatOne(field, args);
   }
   va_end(args);
   if (out.size() > kLimit - 1) out.resize(kLimit - 1);
