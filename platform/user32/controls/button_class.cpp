@@ -85,7 +85,7 @@ void Click(HWND hwnd) {
                    : HasState(hwnd, BST_INDETERMINATE)                ? 0
                                                                       : BST_CHECKED);
   if (type == BS_AUTORADIOBUTTON) SelectRadio(hwnd);
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window || !window->parent) return;
   SendMessageA(window->parent, WM_COMMAND, MAKEWPARAM(window->id, BN_CLICKED),
                reinterpret_cast<LPARAM>(hwnd));

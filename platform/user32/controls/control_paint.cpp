@@ -79,7 +79,7 @@ LRESULT PaintStaticControl(HWND hwnd) {
   look.text = window->text;
   look.icon = static_cast<HICON>(window->controlImage);
   look.background = ControlBrush(*window, hdc, WM_CTLCOLORSTATIC);
-  window = FindWindowObject(hwnd);  // the parent's answer may have destroyed it
+  window = Refind(hwnd);  // the parent's answer may have destroyed it
   if (window) DrawStatic(hdc, ClientArea(*window), look);
   EndPaint(hwnd, &ps);
   return 0;
@@ -127,7 +127,7 @@ void DrawButtonControl(HWND hwnd, HDC hdc) {
   const UINT colorMessage =
       look.kind == ButtonLook::Kind::Push ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
   const HBRUSH background = ControlBrush(*window, hdc, colorMessage);
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (window) {
     const RECT client = ClientArea(*window);
     if (look.kind != ButtonLook::Kind::Push) FillRect(hdc, &client, background);
@@ -165,7 +165,7 @@ LRESULT EraseDialogBackground(HWND hwnd, HDC hdc) {
   HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageA(
       hwnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hwnd)));
   if (!brush) brush = GetSysColorBrush(COLOR_3DFACE);
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window) return 0;
   const RECT client = ClientArea(*window);
   FillRect(hdc, &client, brush);

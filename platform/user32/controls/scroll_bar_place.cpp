@@ -86,7 +86,7 @@ void PaintWindowScrollBars(HWND hwnd) {
     }
   }
   // The square where both bars meet.
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window || (window->style & (WS_HSCROLL | WS_VSCROLL)) != (WS_HSCROLL | WS_VSCROLL)) return;
   const RECT client = ClientInWindow(*window);
   const RECT corner{client.right, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),

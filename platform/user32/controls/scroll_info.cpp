@@ -34,7 +34,7 @@ void SetStyleBits(HWND hwnd, DWORD bits, bool on) {
   Window* window = FindWindowObject(hwnd);
   if (!window || ((window->style & bits) == bits) == on) return;
   window->style = on ? window->style | bits : window->style & ~bits;
-  SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0,
+  SetWindowPosUntraced(hwnd, nullptr, 0, 0, 0, 0,
                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
@@ -139,7 +139,7 @@ BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow) {
   if (!window) return FALSE;
   if (wBar == SB_CTL) {
     if (!IsScrollBarControl(*window)) return Fail(ERROR_NO_SCROLLBARS, FALSE);
-    ShowWindowInternal(hWnd, bShow ? SW_SHOW : SW_HIDE);
+    ShowWindowUntraced(hWnd, bShow ? SW_SHOW : SW_HIDE);
     return TRUE;
   }
   const DWORD bits = StyleBitsOf(wBar);

@@ -119,7 +119,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_NCCALCSIZE:
       return CalcSize(*window, wParam, lParam);
     case WM_CLOSE:
-      DestroyWindowInternal(hWnd);
+      DestroyWindowUntraced(hWnd);
       return 0;
     case WM_SYSCOMMAND:
       return DefaultSystemCommand(hWnd, wParam, lParam);
@@ -158,7 +158,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       PaintNonClient(hWnd);
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && !(window->style & WS_MINIMIZE)) SetFocusInternal(hWnd);
+      if (LOWORD(wParam) != WA_INACTIVE && !(window->style & WS_MINIMIZE)) SetFocusUntraced(hWnd);
       return 0;
     case WM_WINDOWPOSCHANGING:
       return DefaultWindowPosChanging(hWnd, reinterpret_cast<WINDOWPOS*>(lParam));

@@ -17,7 +17,7 @@ LRESULT DefaultWindowPosChanging(HWND hwnd, WINDOWPOS* pos) {
       !HasTrackingLimits(window->style))
     return 0;
   const MINMAXINFO info = QueryMinMaxInfo(hwnd);
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window) return 0;
   if (!(window->style & WS_MINIMIZE)) {
     pos->cx = std::max<int>(pos->cx, info.ptMinTrackSize.x);
@@ -33,8 +33,8 @@ LRESULT DefaultWindowPosChanged(HWND hwnd) {
   if (!window) return 0;
   const bool sized = window->clientSizedReport;
   if (window->clientMovedReport) {
-    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(window->clientRect.left, window->clientRect.top));
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_MOVE, 0,
+                           MAKELPARAM(window->clientRect.left, window->clientRect.top));
     if (!window) return 0;
   }
   if (sized) {
@@ -53,10 +53,10 @@ LRESULT DefaultShowWindow(HWND hwnd, WPARAM shown, LPARAM status) {
   constexpr UINT kQuiet = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
   if (status == SW_PARENTCLOSING && !shown && (window->style & WS_VISIBLE)) {
     window->hiddenWithOwner = true;
-    SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0, kQuiet | SWP_HIDEWINDOW);
+    SetWindowPosUntraced(hwnd, nullptr, 0, 0, 0, 0, kQuiet | SWP_HIDEWINDOW);
   } else if (status == SW_PARENTOPENING && shown && window->hiddenWithOwner) {
     window->hiddenWithOwner = false;
-    SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0, kQuiet | SWP_SHOWWINDOW);
+    SetWindowPosUntraced(hwnd, nullptr, 0, 0, 0, 0, kQuiet | SWP_SHOWWINDOW);
   }
   return 0;
 }

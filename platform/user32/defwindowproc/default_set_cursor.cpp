@@ -46,7 +46,7 @@ LRESULT DefaultSetCursor(HWND hwnd, HWND under, LPARAM lParam) {
     return TRUE;
   }
   if (hitTest == HTERROR) return FALSE;
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   const LPCSTR frame = window && (window->style & WS_THICKFRAME) ? FrameCursor(hitTest) : nullptr;
   SetCursor(LoadCursorA(nullptr, frame ? frame : IDC_ARROW));
   return TRUE;

@@ -56,7 +56,7 @@ void RunLoop(HWND hwnd, POINT start, const std::function<void(const RECT&, POINT
 
 void RunMoveLoop(HWND hwnd, POINT start) {
   RunLoop(hwnd, start, [hwnd](const RECT& origin, POINT delta) {
-    SetWindowPosInternal(hwnd, nullptr, origin.left + delta.x, origin.top + delta.y, 0, 0,
+    SetWindowPosUntraced(hwnd, nullptr, origin.left + delta.x, origin.top + delta.y, 0, 0,
                          kLoopFlags | SWP_NOSIZE);
   });
 }
@@ -69,7 +69,7 @@ void RunSizeLoop(HWND hwnd, int code, POINT start) {
     if (edges.right) r.right += delta.x;
     if (edges.top) r.top += delta.y;
     if (edges.bottom) r.bottom += delta.y;
-    SetWindowPosInternal(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+    SetWindowPosUntraced(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                          kLoopFlags);
   });
 }

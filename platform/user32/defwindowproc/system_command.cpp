@@ -34,13 +34,13 @@ LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
       SendMessageA(hwnd, WM_CLOSE, 0, 0);
       break;
     case SC_MINIMIZE:  // a disabled window keeps its size, as on Windows
-      if (!disabled) ShowWindowInternal(hwnd, SW_MINIMIZE);
+      if (!disabled) ShowWindowUntraced(hwnd, SW_MINIMIZE);
       break;
     case SC_MAXIMIZE:
-      if (!disabled) ShowWindowInternal(hwnd, SW_SHOWMAXIMIZED);
+      if (!disabled) ShowWindowUntraced(hwnd, SW_SHOWMAXIMIZED);
       break;
     case SC_RESTORE:
-      ShowWindowInternal(hwnd, SW_RESTORE);
+      ShowWindowUntraced(hwnd, SW_RESTORE);
       break;
     case SC_KEYMENU:
       RunMenuBarLoop(hwnd, RunKeyboardMenuLoop(hwnd, static_cast<char>(lParam)));

@@ -40,12 +40,12 @@ void Activate(HWND target, bool clickActivate, bool raise) {
   const HWND previous = state.active;
   if (previous == target) return;
   if (target && raise) {
-    SetWindowPosInternal(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPosUntraced(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (state.active == target) return;
   }
   if (const Window* old = FindWindowObject(previous)) {
     if (!SendMessageA(previous, WM_NCACTIVATE, FALSE, 0) && FindWindowObject(previous)) return;
-    old = FindWindowObject(previous);
+    old = Refind(previous);
     if (old)
       SendMessageA(previous, WM_ACTIVATE, ActivateParam(WA_INACTIVE, old),
                    reinterpret_cast<LPARAM>(target));
@@ -63,8 +63,7 @@ void Activate(HWND target, bool clickActivate, bool raise) {
   if (!next) return;
   state.active = target;
   ActivateOnDisplay(*next);
-  SendMessageA(target, WM_NCACTIVATE, TRUE, 0);
-  next = FindWindowObject(target);
+  next = SendAndRefind(target, WM_NCACTIVATE, TRUE, 0);
   if (!next) return;
   SendMessageA(target, WM_ACTIVATE, ActivateParam(clickActivate ? WA_CLICKACTIVE : WA_ACTIVE, next),
                reinterpret_cast<LPARAM>(previous));

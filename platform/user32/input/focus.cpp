@@ -28,7 +28,7 @@ void RemoveFocusFrom(HWND root) {
   SendMessageA(focus, WM_KILLFOCUS, 0, 0);
 }
 
-HWND SetFocusInternal(HWND hwnd) {
+HWND SetFocusUntraced(HWND hwnd) {
   WindowState& state = User32().windows;
   const HWND previous = state.focus;
   if (!hwnd) {
@@ -46,7 +46,7 @@ HWND SetFocusInternal(HWND hwnd) {
   Window* top = TopLevelAncestor(window);
   if (state.active != top->handle) {
     Activate(top->handle, false, true);
-    window = FindWindowObject(hwnd);
+    window = Refind(hwnd);
     if (!window) return nullptr;
     if (state.focus == hwnd) return previous;
   }
@@ -68,7 +68,7 @@ extern "C" {
 
 HWND WINAPI SetFocus(HWND hWnd) {
   TraceCall(hWnd, "SetFocus", hWnd);
-  return SetFocusInternal(hWnd);
+  return SetFocusUntraced(hWnd);
 }
 
 HWND WINAPI GetFocus() {

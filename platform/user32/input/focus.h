@@ -6,7 +6,7 @@
 namespace quenkar::layer {
 
 // SetFocus without the journal entry.
-HWND SetFocusInternal(HWND hwnd);
+HWND SetFocusUntraced(HWND hwnd);
 
 // When the focus lies in the subtree of `root`: WM_KILLFOCUS (NULL) to it, no focus afterwards.
 void RemoveFocusFrom(HWND root);

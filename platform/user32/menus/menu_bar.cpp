@@ -12,7 +12,7 @@ namespace {
 // What SetWindowPos(SWP_FRAMECHANGED) does: WM_NCCALCSIZE and, when the client area moved or
 // changed size, WM_MOVE and WM_SIZE.
 void RecalculateFrame(HWND hwnd) {
-  SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0,
+  SetWindowPosUntraced(hwnd, nullptr, 0, 0, 0, 0,
                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 

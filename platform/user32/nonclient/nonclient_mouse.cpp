@@ -16,7 +16,7 @@ void TrackCaptionButton(HWND hwnd, LRESULT hitTest, POINT press) {
   const Window* window = FindWindowObject(hwnd);
   if (!window || !CaptionButtonEnabled(*window, hitTest)) return;
   const POINT release = TrackMouse(hwnd, press, nullptr);
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window || HitTest(*window, release) != hitTest) return;
   SendMessageA(hwnd, WM_SYSCOMMAND, CaptionButtonCommand(*window, hitTest),
                MAKELPARAM(static_cast<WORD>(release.x), static_cast<WORD>(release.y)));

@@ -31,7 +31,7 @@ void EraseNow(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   if (!window || !window->erasePending || !IsVisibleOnScreen(*window)) return;
   if (!PaintFrameIfPending(hwnd)) return;
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   window->erasePending = false;
   const Region clip = window->updateRegion;
   HDC hdc = OpenWindowDC(hwnd, WindowDCArea::Client, &clip);

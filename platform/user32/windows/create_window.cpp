@@ -118,7 +118,7 @@ int ShowCommandAtCreation(DWORD style) {
 
 }  // namespace
 
-HWND CreateWindowInternal(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                           int y, int width, int height, HWND parentArgument, HMENU menu,
                           HINSTANCE instance, LPVOID param) {
   WindowClass* windowClass = FindClass(className, instance);
@@ -155,7 +155,7 @@ HWND CreateWindowInternal(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
                                       std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
     placement.height = std::clamp<int>(placement.height, limits.ptMinTrackSize.y,
                                        std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
-    window = FindWindowObject(hwnd);
+    window = Refind(hwnd);
     if (!window) return nullptr;
     window->windowRect = window->normalRect = window->clientRect = RectOf(placement);
   }
@@ -169,45 +169,43 @@ HWND CreateWindowInternal(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
     DiscardWindow(hwnd);
     return nullptr;
   }
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window) return nullptr;
   if (!LinkIntoTree(*window)) {
-    DestroyWindowInternal(hwnd);
+    DestroyWindowUntraced(hwnd);
     return Fail(ERROR_NOT_ENOUGH_MEMORY, HWND{});
   }
 
   RECT client = window->windowRect;
-  SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
-  window = FindWindowObject(hwnd);
+  window = SendAndRefind(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
   if (!window) return nullptr;
   window->clientRect = client;
 
   if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
-    DestroyWindowInternal(hwnd);
+    DestroyWindowUntraced(hwnd);
     return nullptr;
   }
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window || window->beingDestroyed) return nullptr;
 
   if (window->style & (WS_CHILD | WS_POPUP)) {
-    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED,
-                 MAKELPARAM(Width(window->clientRect), Height(window->clientRect)));
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_SIZE, SIZE_RESTORED,
+                           MAKELPARAM(Width(window->clientRect), Height(window->clientRect)));
     if (!window) return nullptr;
     SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(window->clientRect.left, window->clientRect.top));
   } else {
     window->sizeMessagesPending = true;
   }
 
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window) return nullptr;
   SendParentNotify(*window, WM_CREATE);
 
   if (requestedStyle & WS_VISIBLE) {
     if (!FindWindowObject(hwnd)) return nullptr;
-    ShowWindowInternal(hwnd, ShowCommandAtCreation(requestedStyle));
+    ShowWindowUntraced(hwnd, ShowCommandAtCreation(requestedStyle));
   }
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   return window && !window->beingDestroyed ? hwnd : nullptr;
 }
 
@@ -223,7 +221,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   TraceCall(hWndParent, "CreateWindowExA", dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y,
             nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam);
   return FailWhenMemoryRunsOut(HWND{}, [&] {
-    return CreateWindowInternal(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth,
+    return CreateWindowUntraced(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth,
                                 nHeight, hWndParent, hMenu, hInstance, lpParam);
   });
 }

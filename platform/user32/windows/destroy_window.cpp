@@ -21,10 +21,10 @@ void Hide(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   if (!window || !(window->style & WS_VISIBLE)) return;
   if (IsTopLevel(*window)) {
-    SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0,
+    SetWindowPosUntraced(hwnd, nullptr, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   } else {
-    ShowWindowInternal(hwnd, SW_HIDE);
+    ShowWindowUntraced(hwnd, SW_HIDE);
   }
 }
 
@@ -34,7 +34,7 @@ void DestroyOwnedWindows(HWND owner) {
   const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   for (HWND hwnd : snapshot) {
     const Window* window = FindWindowObject(hwnd);
-    if (window && window->owner == owner && !window->beingDestroyed) DestroyWindowInternal(hwnd);
+    if (window && window->owner == owner && !window->beingDestroyed) DestroyWindowUntraced(hwnd);
   }
 }
 
@@ -49,7 +49,7 @@ void ReleaseCaptureAndFocus(HWND hwnd) {
     const Window* window = FindWindowObject(hwnd);
     const Window* parent = window ? FindWindowObject(window->parent) : nullptr;
     if (parent && !parent->beingDestroyed) {
-      SetFocusInternal(parent->handle);
+      SetFocusUntraced(parent->handle);
     } else {
       RemoveFocusFrom(hwnd);
     }
@@ -95,7 +95,7 @@ void Free(HWND hwnd, bool fromParent) {
 
 }  // namespace
 
-BOOL DestroyWindowInternal(HWND hwnd) {
+BOOL DestroyWindowUntraced(HWND hwnd) {
   Window* window = ValidThreadWindow(hwnd);
   if (!window) return FALSE;
   if (hwnd == User32().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
@@ -136,6 +136,6 @@ extern "C" {
 
 BOOL WINAPI DestroyWindow(HWND hWnd) {
   TraceCall(hWnd, "DestroyWindow", hWnd);
-  return DestroyWindowInternal(hWnd);
+  return DestroyWindowUntraced(hWnd);
 }
 }

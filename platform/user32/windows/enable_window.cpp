@@ -9,7 +9,7 @@
 
 namespace quenkar::layer {
 
-BOOL EnableWindowInternal(HWND hwnd, BOOL enable) {
+BOOL EnableWindowUntraced(HWND hwnd, BOOL enable) {
   Window* window = ValidWindow(hwnd);
   if (!window || hwnd == User32().windows.desktop) return FALSE;
   const bool wasDisabled = window->style & WS_DISABLED;
@@ -17,8 +17,7 @@ BOOL EnableWindowInternal(HWND hwnd, BOOL enable) {
     window->style &= ~static_cast<DWORD>(WS_DISABLED);
     SendMessageA(hwnd, WM_ENABLE, TRUE, 0);
   } else if (!enable && !wasDisabled) {
-    SendMessageA(hwnd, WM_CANCELMODE, 0, 0);
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_CANCELMODE, 0, 0);
     if (!window) return FALSE;
     window->style |= WS_DISABLED;
     RemoveFocusFrom(hwnd);
@@ -35,6 +34,6 @@ extern "C" {
 
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
   TraceCall(hWnd, "EnableWindow", hWnd, bEnable);
-  return EnableWindowInternal(hWnd, bEnable);
+  return EnableWindowUntraced(hWnd, bEnable);
 }
 }

@@ -61,16 +61,16 @@ HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
   if (wasVisible) {
     SendMessageA(hWndChild, WM_SHOWWINDOW, FALSE, 0);
     if (!FindWindowObject(hWndChild)) return previous;
-    SetWindowPosInternal(hWndChild, nullptr, 0, 0, 0, 0,
+    SetWindowPosUntraced(hWndChild, nullptr, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    window = FindWindowObject(hWndChild);
+    window = Refind(hWndChild);
     if (!window) return previous;
   }
   Relink(*window, newParent);
   if (wasVisible) {
     SendMessageA(hWndChild, WM_SHOWWINDOW, TRUE, 0);
     if (!FindWindowObject(hWndChild)) return previous;
-    SetWindowPosInternal(hWndChild, nullptr, 0, 0, 0, 0,
+    SetWindowPosUntraced(hWndChild, nullptr, 0, 0, 0, 0,
                          SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   return previous;

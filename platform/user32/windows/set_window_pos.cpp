@@ -90,7 +90,7 @@ void AfterHide(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   if (!window || !IsSelfOrDescendant(FindWindowObject(state.focus), hwnd)) return;
   if (!IsTopLevel(*window) && FindWindowObject(window->parent)) {
-    SetFocusInternal(window->parent);
+    SetFocusUntraced(window->parent);
   } else {
     RemoveFocusFrom(hwnd);
   }
@@ -109,8 +109,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
   Normalize(*window, pos);
   if (!(pos.flags & SWP_NOSENDCHANGING)) {
-    SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     if (!window) return FALSE;
     pos.hwnd = hwnd;
     Normalize(*window, pos);
@@ -122,8 +121,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
   RECT newClient;
   if (!(pos.flags & SWP_NOSIZE) || (pos.flags & SWP_FRAMECHANGED)) {
     NCCALCSIZE_PARAMS params{{newWindow, oldWindow, oldClient}, &pos};
-    SendMessageA(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
     if (!window) return FALSE;
     newClient = params.rgrc[0];
   } else {
@@ -149,7 +147,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
     } else if (!IsTopLevel(*window)) {
       SendMessageA(hwnd, WM_CHILDACTIVATE, 0, 0);
     }
-    window = FindWindowObject(hwnd);
+    window = Refind(hwnd);
     if (!window) return TRUE;
   }
 
@@ -169,8 +167,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
     const bool savedMoved = window->clientMovedReport, savedSized = window->clientSizedReport;
     window->clientMovedReport = clientMoved;
     window->clientSizedReport = clientSized || stateChanged;
-    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&final));
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&final));
     if (!window) return TRUE;
     window->clientMovedReport = savedMoved;
     window->clientSizedReport = savedSized;
@@ -179,7 +176,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
   return TRUE;
 }
 
-BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL SetWindowPosUntraced(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   return PositionWindow(hwnd, insertAfter, x, y, cx, cy, flags, false);
 }
 
@@ -192,21 +189,21 @@ extern "C" {
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                          UINT uFlags) {
   TraceCall(hWnd, "SetWindowPos", hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags);
-  return SetWindowPosInternal(hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags);
+  return SetWindowPosUntraced(hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags);
 }
 
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
   TraceCall(hWnd, "MoveWindow", hWnd, X, Y, nWidth, nHeight, bRepaint);
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW);
-  return SetWindowPosInternal(hWnd, nullptr, X, Y, nWidth, nHeight, flags);
+  return SetWindowPosUntraced(hWnd, nullptr, X, Y, nWidth, nHeight, flags);
 }
 
 BOOL WINAPI BringWindowToTop(HWND hWnd) {
   TraceCall(hWnd, "BringWindowToTop", hWnd);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
-  if (!SetWindowPosInternal(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE)) return FALSE;
-  window = FindWindowObject(hWnd);
+  if (!SetWindowPosUntraced(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE)) return FALSE;
+  window = Refind(hWnd);
   if (window && !IsTopLevel(*window)) {
     Window* top = TopLevelAncestor(window);
     if (top && User32().windows.active != top->handle) Activate(top->handle, false, true);

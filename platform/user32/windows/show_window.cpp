@@ -30,9 +30,8 @@ void SendPendingSizeMessages(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   if (!window || !window->sizeMessagesPending || !(window->style & WS_VISIBLE)) return;
   window->sizeMessagesPending = false;
-  SendMessageA(hwnd, WM_SIZE, SizeType(*window),
-               MAKELPARAM(Width(window->clientRect), Height(window->clientRect)));
-  window = FindWindowObject(hwnd);
+  window = SendAndRefind(hwnd, WM_SIZE, SizeType(*window),
+                         MAKELPARAM(Width(window->clientRect), Height(window->clientRect)));
   if (!window) return;
   SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(window->clientRect.left, window->clientRect.top));
 }
@@ -45,7 +44,7 @@ bool Alive(HWND hwnd) {
 BOOL Hide(HWND hwnd) {
   SendMessageA(hwnd, WM_SHOWWINDOW, FALSE, 0);
   if (!Alive(hwnd)) return TRUE;
-  SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0,
+  SetWindowPosUntraced(hwnd, nullptr, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | kShowFlags | SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
@@ -54,11 +53,10 @@ BOOL Show(HWND hwnd, Activation activation) {
   Window* window = FindWindowObject(hwnd);
   const bool wasVisible = window->style & WS_VISIBLE;
   if (!wasVisible) {
-    SendMessageA(hwnd, WM_SHOWWINDOW, TRUE, 0);
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_SHOWWINDOW, TRUE, 0);
     if (!window) return FALSE;
     const bool activate = activation == Activation::Activate && IsTopLevel(*window);
-    SetWindowPosInternal(
+    SetWindowPosUntraced(
         hwnd, HWND_TOP, 0, 0, 0, 0,
         SWP_SHOWWINDOW | kShowFlags | (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER));
   }
@@ -85,8 +83,7 @@ void ChangeState(HWND hwnd, DWORD state, const RECT& rect, Activation activation
   Window* window = FindWindowObject(hwnd);
   const bool wasVisible = window->style & WS_VISIBLE;
   if (!wasVisible) {
-    SendMessageA(hwnd, WM_SHOWWINDOW, TRUE, 0);
-    window = FindWindowObject(hwnd);
+    window = SendAndRefind(hwnd, WM_SHOWWINDOW, TRUE, 0);
     if (!window) return;
   }
   const bool wasMinimized = window->style & WS_MINIMIZE;
@@ -98,7 +95,7 @@ void ChangeState(HWND hwnd, DWORD state, const RECT& rect, Activation activation
                      (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER);
   PositionWindow(hwnd, HWND_TOP, rect.left, rect.top, Width(rect), Height(rect), flags, true);
   // A minimised window has nothing to paint; one that opens again repaints all of itself.
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window) return;
   if (state == WS_MINIMIZE) {
     ClearPaintState(hwnd);
@@ -113,7 +110,7 @@ void RegainFocus(HWND hwnd) {
   const Window* window = FindWindowObject(hwnd);
   if (window && IsTopLevel(*window) && state.active == hwnd &&
       !IsSelfOrDescendant(FindWindowObject(state.focus), hwnd))
-    SetFocusInternal(hwnd);
+    SetFocusUntraced(hwnd);
 }
 
 BOOL Minimize(HWND hwnd, Activation activation) {
@@ -126,7 +123,7 @@ BOOL Minimize(HWND hwnd, Activation activation) {
   const RECT iconic{-32000, -32000, -32000 + GetSystemMetrics(SM_CXMINIMIZED),
                     -32000 + GetSystemMetrics(SM_CYMINIMIZED)};
   ChangeState(hwnd, WS_MINIMIZE, iconic, activation);
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window) return wasVisible;
   if (IsTopLevel(*window)) {
     if (activation == Activation::Activate && User32().windows.active == hwnd) {
@@ -165,13 +162,13 @@ BOOL Restore(HWND hwnd, Activation activation) {
   const bool wasMinimized = window->style & WS_MINIMIZE;
   if (!(window->style & (WS_MINIMIZE | WS_MAXIMIZE))) {
     Show(hwnd, activation);
-    window = FindWindowObject(hwnd);
+    window = Refind(hwnd);
     if (window && wasVisible && activation == Activation::Activate && IsTopLevel(*window))
       Activate(hwnd, false, true);
     return wasVisible;
   }
   if (wasMinimized && !SendMessageA(hwnd, WM_QUERYOPEN, 0, 0)) return wasVisible;
-  window = FindWindowObject(hwnd);
+  window = Refind(hwnd);
   if (!window) return wasVisible;
   ChangeState(hwnd, 0, window->normalRect, activation);
   if (wasMinimized && FindWindowObject(hwnd)) {
@@ -184,7 +181,7 @@ BOOL Restore(HWND hwnd, Activation activation) {
 
 }  // namespace
 
-BOOL ShowWindowInternal(HWND hwnd, int command) {
+BOOL ShowWindowUntraced(HWND hwnd, int command) {
   Window* window = ValidWindow(hwnd);
   if (!window) return FALSE;
   if (hwnd == User32().windows.desktop) return FALSE;
@@ -223,6 +220,6 @@ extern "C" {
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   TraceCall(hWnd, "ShowWindow", hWnd, nCmdShow);
-  return ShowWindowInternal(hWnd, nCmdShow);
+  return ShowWindowUntraced(hWnd, nCmdShow);
 }
 }

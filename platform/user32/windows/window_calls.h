@@ -6,13 +6,13 @@
 
 namespace quenkar::layer {
 
-HWND CreateWindowInternal(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                           int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                           LPVOID param);
-BOOL DestroyWindowInternal(HWND hwnd);
-BOOL ShowWindowInternal(HWND hwnd, int command);
-BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
-LONG_PTR SetWindowLongPtrInternal(HWND hwnd, int index, LONG_PTR value);
-BOOL EnableWindowInternal(HWND hwnd, BOOL enable);
+BOOL DestroyWindowUntraced(HWND hwnd);
+BOOL ShowWindowUntraced(HWND hwnd, int command);
+BOOL SetWindowPosUntraced(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+LONG_PTR SetWindowLongPtrUntraced(HWND hwnd, int index, LONG_PTR value);
+BOOL EnableWindowUntraced(HWND hwnd, BOOL enable);
 
 }  // namespace quenkar::layer

@@ -4,12 +4,25 @@
 #include "platform/core/process.h"
 #include "platform/user32/windows/window.h"
 #include "platform/win32/kernel32.h"
+#include "platform/win32/user32_messages.h"
 
 namespace quenkar::layer {
 
 // The live window named by `hwnd`, or null (stale, forged, another kind, or null).
 inline Window* FindWindowObject(HWND hwnd) {
   return GetProcess().handles.Get<Window>(HandleValue(hwnd));
+}
+
+// A window procedure may destroy its own window, so whoever sent it a message (or called
+// something that sends one) finds the window again before touching it: null when it is gone.
+inline Window* Refind(HWND hwnd) {
+  return FindWindowObject(hwnd);
+}
+
+// Sends `message` to `hwnd`, then finds the window again (null when the message destroyed it).
+inline Window* SendAndRefind(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  SendMessageA(hwnd, message, wParam, lParam);
+  return Refind(hwnd);
 }
 
 // Like FindWindowObject, but fails with ERROR_INVALID_WINDOW_HANDLE when there is none. A failure

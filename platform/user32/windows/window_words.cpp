@@ -50,9 +50,8 @@ LONG_PTR SetStyleWord(HWND hwnd, int index, DWORD value) {
   Window* window = FindWindowObject(hwnd);
   const DWORD old = index == GWL_STYLE ? window->style : window->exStyle;
   STYLESTRUCT change{old, value};
-  SendMessageA(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index),
-               reinterpret_cast<LPARAM>(&change));
-  window = FindWindowObject(hwnd);
+  window = SendAndRefind(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(&change));
   if (!window) return 0;
   DWORD next = change.styleNew;
   if (index == GWL_STYLE) {
@@ -142,7 +141,7 @@ Window* WritableWindow(HWND hwnd) {
 
 }  // namespace
 
-LONG_PTR SetWindowLongPtrInternal(HWND hwnd, int index, LONG_PTR value) {
+LONG_PTR SetWindowLongPtrUntraced(HWND hwnd, int index, LONG_PTR value) {
   Window* window = WritableWindow(hwnd);
   if (!window) return 0;
   if (index >= 0) {
@@ -209,6 +208,6 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
 
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
   TraceCall(hWnd, "SetWindowLongPtrA", hWnd, nIndex, dwNewLong);
-  return SetWindowLongPtrInternal(hWnd, nIndex, dwNewLong);
+  return SetWindowLongPtrUntraced(hWnd, nIndex, dwNewLong);
 }
 }
