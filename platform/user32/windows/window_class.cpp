@@ -9,6 +9,7 @@
 #include "platform/user32/controls/predefined_classes.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/class_lookup.h"
+#include "platform/user32/windows/long_ladder.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
@@ -180,6 +181,24 @@ bool WriteClassWord(WindowClass& c, int index, LONG_PTR value) {
   }
 }
 
+// The class's side of the long ladder.
+struct ClassWords {
+  using Value = ULONG_PTR;
+  WindowClass& c;
+
+  ExtraBytes& Extra() { return c.extra; }
+  static bool IsPointerIndex(int index) { return IsPointerClassIndex(index); }
+  bool Read(int index, ULONG_PTR& value) const { return ReadClassWord(c, index, value); }
+
+  template <class Word>
+  ULONG_PTR Write(int index, LONG_PTR value, const char* caller) {
+    ULONG_PTR previous = 0;
+    if (index == GCW_ATOM || !ReadClassWord(c, index, previous))
+      return Fail(ERROR_INVALID_INDEX, ULONG_PTR{0}, caller);
+    return WriteClassWord(c, index, value) ? previous : 0;
+  }
+};
+
 }  // namespace
 
 extern "C" {
@@ -254,55 +273,31 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA
 DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex) {
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
-  if (nIndex >= 0) {
-    DWORD value = 0;
-    return ReadExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
-  }
-  ULONG_PTR value = 0;
-  if (IsPointerClassIndex(nIndex) || !ReadClassWord(*c, nIndex, value))
-    return Fail(ERROR_INVALID_INDEX, DWORD{0});
-  return static_cast<DWORD>(value);
+  ClassWords words{*c};
+  return GetLong<DWORD>(words, nIndex);
 }
 
 ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex) {
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
-  ULONG_PTR value = 0;
-  if (nIndex >= 0)
-    return ReadExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
-  if (!ReadClassWord(*c, nIndex, value)) return Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
-  return value;
+  ClassWords words{*c};
+  return GetLong<ULONG_PTR>(words, nIndex);
 }
 
 DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
   TraceCall(hWnd, "SetClassLongA", hWnd, nIndex, dwNewLong);
-  if (nIndex >= 0) {
-    DWORD value = static_cast<DWORD>(dwNewLong);
-    return ExchangeExtraWord(c->extra, nIndex, value) ? value : Fail(ERROR_INVALID_INDEX, DWORD{0});
-  }
-  ULONG_PTR previous = 0;
-  if (IsPointerClassIndex(nIndex) || nIndex == GCW_ATOM || !ReadClassWord(*c, nIndex, previous))
-    return Fail(ERROR_INVALID_INDEX, DWORD{0});
-  if (!WriteClassWord(*c, nIndex, dwNewLong)) return 0;
-  return static_cast<DWORD>(previous);
+  ClassWords words{*c};
+  return SetLong<DWORD>(words, nIndex, dwNewLong);
 }
 
 ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
   TraceCall(hWnd, "SetClassLongPtrA", hWnd, nIndex, dwNewLong);
-  if (nIndex >= 0) {
-    ULONG_PTR value = static_cast<ULONG_PTR>(dwNewLong);
-    return ExchangeExtraWord(c->extra, nIndex, value) ? value
-                                                      : Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
-  }
-  ULONG_PTR previous = 0;
-  if (nIndex == GCW_ATOM || !ReadClassWord(*c, nIndex, previous))
-    return Fail(ERROR_INVALID_INDEX, ULONG_PTR{0});
-  if (!WriteClassWord(*c, nIndex, dwNewLong)) return 0;
-  return previous;
+  ClassWords words{*c};
+  return SetLong<ULONG_PTR>(words, nIndex, dwNewLong);
 }
 
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {

@@ -4,6 +4,7 @@
 #include "platform/core/call_trace.h"
 #include "platform/core/extra_bytes.h"
 #include "platform/user32/user32_state.h"
+#include "platform/user32/windows/long_ladder.h"
 #include "platform/user32/windows/style_rules.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
@@ -139,18 +140,37 @@ Window* WritableWindow(HWND hwnd) {
   return window;
 }
 
+// The window's side of the long ladder.
+struct WindowWords {
+  using Value = LONG_PTR;
+  HWND hwnd;
+  Window& window;
+
+  ExtraBytes& Extra() { return window.extraBytes; }
+  static bool IsPointerIndex(int index) { return IsPointerWindowIndex(index); }
+  bool Read(int index, LONG_PTR& value) const { return ReadWindowWord(window, index, value); }
+
+  template <class Word>
+  LONG_PTR Write(int index, LONG_PTR value, const char*) {
+    if (kNarrowWord<Word> && index == GWLP_USERDATA) {
+      // The 32-bit form reaches the low half of the pointer-sized word.
+      const LONG_PTR previous = static_cast<LONG>(window.userData);
+      window.userData =
+          static_cast<LONG_PTR>((static_cast<ULONG_PTR>(window.userData) & ~ULONG_PTR{0xFFFFFFFF}) |
+                                static_cast<DWORD>(value));
+      return previous;
+    }
+    return WriteWindowWord(hwnd, index, value);
+  }
+};
+
 }  // namespace
 
 LONG_PTR SetWindowLongPtrUntraced(HWND hwnd, int index, LONG_PTR value) {
   Window* window = WritableWindow(hwnd);
   if (!window) return 0;
-  if (index >= 0) {
-    LONG_PTR word = value;
-    return ExchangeExtraWord(window->extraBytes, index, word)
-               ? word
-               : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
-  }
-  return WriteWindowWord(hwnd, index, value);
+  WindowWords words{hwnd, *window};
+  return SetLong<LONG_PTR>(words, index, value);
 }
 
 }  // namespace quenkar::layer
@@ -162,48 +182,23 @@ extern "C" {
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
   Window* window = ValidWindow(hWnd);
   if (!window) return 0;
-  if (nIndex >= 0) {
-    LONG value = 0;
-    return ReadExtraWord(window->extraBytes, nIndex, value) ? value
-                                                            : Fail(ERROR_INVALID_INDEX, LONG{0});
-  }
-  LONG_PTR value = 0;
-  if (IsPointerWindowIndex(nIndex) || !ReadWindowWord(*window, nIndex, value))
-    return Fail(ERROR_INVALID_INDEX, LONG{0});
-  return static_cast<LONG>(value);
+  WindowWords words{hWnd, *window};
+  return GetLong<LONG>(words, nIndex);
 }
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
   Window* window = ValidWindow(hWnd);
   if (!window) return 0;
-  LONG_PTR value = 0;
-  if (nIndex >= 0)
-    return ReadExtraWord(window->extraBytes, nIndex, value)
-               ? value
-               : Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
-  if (!ReadWindowWord(*window, nIndex, value)) return Fail(ERROR_INVALID_INDEX, LONG_PTR{0});
-  return value;
+  WindowWords words{hWnd, *window};
+  return GetLong<LONG_PTR>(words, nIndex);
 }
 
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
   TraceCall(hWnd, "SetWindowLongA", hWnd, nIndex, dwNewLong);
   Window* window = WritableWindow(hWnd);
   if (!window) return 0;
-  if (nIndex >= 0) {
-    LONG word = dwNewLong;
-    return ExchangeExtraWord(window->extraBytes, nIndex, word) ? word
-                                                               : Fail(ERROR_INVALID_INDEX, LONG{0});
-  }
-  if (IsPointerWindowIndex(nIndex)) return Fail(ERROR_INVALID_INDEX, LONG{0});
-  if (nIndex == GWLP_USERDATA) {
-    // The 32-bit form reaches the low half of the pointer-sized word.
-    const LONG previous = static_cast<LONG>(window->userData);
-    window->userData =
-        static_cast<LONG_PTR>((static_cast<ULONG_PTR>(window->userData) & ~ULONG_PTR{0xFFFFFFFF}) |
-                              static_cast<DWORD>(dwNewLong));
-    return previous;
-  }
-  return static_cast<LONG>(WriteWindowWord(hWnd, nIndex, dwNewLong));
+  WindowWords words{hWnd, *window};
+  return SetLong<LONG>(words, nIndex, dwNewLong);
 }
 
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
