@@ -22,4 +22,18 @@ T FailWhenMemoryRunsOut(T failure, Body&& body) noexcept {
   }
 }
 
+// The same for an entry point written as a function-try-block, which keeps its body as it is:
+//   BOOL WINAPI SetPropA(...) try { ... } catch (...) { return FailForLackOfMemory(FALSE); }
+// Called from the handler, it fails the call for a shortage and lets anything else go on.
+template <class T>
+T FailForLackOfMemory(T failure) {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return Fail(ERROR_NOT_ENOUGH_MEMORY, failure);
+  } catch (const std::length_error&) {
+    return Fail(ERROR_NOT_ENOUGH_MEMORY, failure);
+  }
+}
+
 }  // namespace quenkar::layer

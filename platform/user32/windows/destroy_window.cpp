@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
 #include "platform/user32/menus/menu_lifetime.h"
@@ -134,8 +135,10 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-BOOL WINAPI DestroyWindow(HWND hWnd) {
+BOOL WINAPI DestroyWindow(HWND hWnd) try {
   TraceCall(hWnd, "DestroyWindow", hWnd);
   return DestroyWindowUntraced(hWnd);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/windows/window_lookup.h"
 
 using namespace quenkar::layer;
@@ -34,7 +35,7 @@ std::vector<WindowProperty>::iterator FindProperty(Window& window, const std::st
 
 extern "C" {
 
-BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) {
+BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) try {
   TraceCall(hWnd, "SetPropA", hWnd, lpString, hData);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
@@ -47,6 +48,8 @@ BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) {
     window->properties.push_back({std::move(key), hData});
   }
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString) {

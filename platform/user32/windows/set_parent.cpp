@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/desktop_window.h"
@@ -40,7 +41,7 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
+HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) try {
   TraceCall(hWndChild, "SetParent", hWndChild, hWndNewParent);
   Window* window = ValidWindow(hWndChild);
   if (!window) return nullptr;
@@ -74,5 +75,7 @@ HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
                          SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   return previous;
+} catch (...) {
+  return FailForLackOfMemory(HWND{});
 }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/call_trace.h"
 #include "platform/core/extra_bytes.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/kernel32/module.h"
 #include "platform/user32/controls/predefined_classes.h"
 #include "platform/user32/user32_state.h"
@@ -203,7 +204,7 @@ struct ClassWords {
 
 extern "C" {
 
-ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) {
+ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) try {
   if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXA) || !lpwcx->lpszClassName ||
       !lpwcx->lpfnWndProc || lpwcx->cbClsExtra < 0 || lpwcx->cbWndExtra < 0 ||
       lpwcx->cbClsExtra > 0x10000 || lpwcx->cbWndExtra > 0x10000)
@@ -234,6 +235,8 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) {
   windowClass->extra.assign(static_cast<std::size_t>(lpwcx->cbClsExtra), 0);
   state.classes.push_back(std::move(windowClass));
   return state.classes.back()->atom;
+} catch (...) {
+  return FailForLackOfMemory(ATOM{0});
 }
 
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {

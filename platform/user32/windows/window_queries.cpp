@@ -1,5 +1,6 @@
 // IsWindow, IsWindowVisible, IsWindowEnabled, IsIconic, IsZoomed, GetWindowThreadProcessId
 // and EnumThreadWindows.
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/kernel32.h"
@@ -40,7 +41,7 @@ DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
   return window->threadId ? window->threadId : GetCurrentThreadId();
 }
 
-BOOL WINAPI EnumThreadWindows(DWORD dwThreadId, WNDENUMPROC lpfn, LPARAM lParam) {
+BOOL WINAPI EnumThreadWindows(DWORD dwThreadId, WNDENUMPROC lpfn, LPARAM lParam) try {
   if (!lpfn) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   std::vector<HWND> snapshot;
   for (HWND hwnd : User32().windows.topLevel) {
@@ -54,5 +55,7 @@ BOOL WINAPI EnumThreadWindows(DWORD dwThreadId, WNDENUMPROC lpfn, LPARAM lParam)
     if (!lpfn(hwnd, lParam)) return FALSE;
   }
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

@@ -1,6 +1,7 @@
 // The window tree helpers and the Win32 queries over the tree: GetParent, GetWindow,
 // GetAncestor, IsChild, GetDesktopWindow, EnumChildWindows, EnumWindows, GetDlgItem.
 #include "platform/user32/windows/window_tree.h"
+#include "platform/core/out_of_memory.h"
 
 #include <algorithm>
 
@@ -169,7 +170,7 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
   return IsSelfOrDescendant(FindWindowObject(window->parent), hWndParent);
 }
 
-BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam) {
+BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam) try {
   if (!lpEnumFunc) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   HWND parent = WithoutDesktop(hWndParent);
   if (!parent) return EnumWindows(lpEnumFunc, lParam);
@@ -177,12 +178,16 @@ BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lPa
   std::vector<HWND> snapshot = SubtreePreOrder(parent);
   snapshot.erase(snapshot.begin());
   return Enumerate(snapshot, lpEnumFunc, lParam) ? TRUE : FALSE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
+BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) try {
   if (!lpEnumFunc) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   return Enumerate(snapshot, lpEnumFunc, lParam) ? TRUE : FALSE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
