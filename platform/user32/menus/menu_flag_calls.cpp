@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/menus/menu_lifetime.h"
 #include "platform/user32/menus/menu_lookup.h"
 
@@ -45,26 +46,30 @@ bool ValidPopup(UINT flags, UINT_PTR id) {
 
 extern "C" {
 
-BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) {
+BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) try {
   TraceCall(nullptr, "AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
   if (!ValidMenu(hMenu)) return FALSE;
   if (!ValidPopup(uFlags, uIDNewItem)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
   const MENUITEMINFOA info = FromFlags(uFlags, uIDNewItem, lpNewItem);
   return InsertMenuItemA(hMenu, static_cast<UINT>(-1), TRUE, &info);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem,
-                        LPCSTR lpNewItem) {
+                        LPCSTR lpNewItem) try {
   TraceCall(nullptr, "InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem, lpNewItem);
   if (!ValidMenu(hMenu)) return FALSE;
   if (!ValidPopup(uFlags, uIDNewItem)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
   const MENUITEMINFOA info = FromFlags(uFlags, uIDNewItem, lpNewItem);
   return InsertMenuItemA(hMenu, uPosition, (uFlags & MF_BYPOSITION) != 0, &info);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 // A drop-down the entry opened and no longer opens is destroyed with the change.
 BOOL WINAPI ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem,
-                        LPCSTR lpNewItem) {
+                        LPCSTR lpNewItem) try {
   TraceCall(nullptr, "ModifyMenuA", hMnu, uPosition, uFlags, uIDNewItem, lpNewItem);
   Menu* root = ValidMenu(hMnu);
   if (!root) return FALSE;
@@ -81,10 +86,12 @@ BOOL WINAPI ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNew
     if (Menu* old = FindMenuObject(oldSub)) DestroyMenuTree(*old);
   }
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 // The entry's text without the terminator; with no buffer, its length.
-int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags) {
+int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags) try {
   Menu* root = ValidMenu(hMenu);
   if (!root) return 0;
   const ItemRef found = FindItem(*root, uIDItem, (flags & MF_BYPOSITION) != 0);
@@ -96,10 +103,12 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
   std::memcpy(lpString, text.data(), count);
   lpString[count] = '\0';
   return static_cast<int>(count);
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 
 // One default entry a menu: the new one loses nothing, the others lose the mark; -1 clears it.
-BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos) {
+BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos) try {
   Menu* menu = ValidMenu(hMenu);
   if (!menu) return FALSE;
   MenuItem* chosen = nullptr;
@@ -112,6 +121,8 @@ BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos) {
     item.state = &item == chosen ? item.state | MFS_DEFAULT : item.state & ~MFS_DEFAULT;
   }
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 UINT WINAPI GetMenuDefaultItem(HMENU hMenu, UINT fByPos, UINT /*gmdiFlags*/) {

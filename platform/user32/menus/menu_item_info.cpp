@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/menus/menu_lookup.h"
 
 namespace quenkar::layer {
@@ -120,7 +121,7 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
+BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) try {
   TraceCall(nullptr, "InsertMenuItemA", menu, item, byPosition, info);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
@@ -134,9 +135,11 @@ BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMI
   auto& items = place.menu->items;
   items.insert(items.begin() + static_cast<std::ptrdiff_t>(place.index), std::move(created));
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) {
+BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) try {
   TraceCall(nullptr, "SetMenuItemInfoA", menu, item, byPosition, info);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
@@ -146,9 +149,11 @@ BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEM
   if (!AcceptableSubMenu(*info, *found.menu)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
   Apply(*info, found.Item());
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
+BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) try {
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
   if (!ValidInfo(info)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
@@ -156,5 +161,7 @@ BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMI
   if (!found) return Fail(ERROR_MENU_ITEM_NOT_FOUND, FALSE);
   Read(found.Item(), *info);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

@@ -1,5 +1,6 @@
 // EnableMenuItem, CheckMenuItem and CheckMenuRadioItem.
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/menus/menu_lookup.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
 
@@ -23,7 +24,7 @@ ItemRef FindForFlags(HMENU menu, UINT item, UINT flags) {
 extern "C" {
 
 // Only the two disabled bits of `enable` count; MF_POPUP and the rest are ignored.
-BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) {
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) try {
   TraceCall(nullptr, "EnableMenuItem", menu, idEnableItem, enable);
   const ItemRef found = FindForFlags(menu, idEnableItem, enable);
   if (!found) return static_cast<BOOL>(kNotFound);
@@ -33,9 +34,11 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) {
   // A window's caption buttons show the state of their system commands at once.
   if (found.menu->owner && previous != (enable & kDisabledBits)) PaintNonClient(found.menu->owner);
   return static_cast<BOOL>(previous);
+} catch (...) {
+  return FailForLackOfMemory(BOOL{-1});
 }
 
-DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) {
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) try {
   TraceCall(nullptr, "CheckMenuItem", menu, idCheckItem, check);
   const ItemRef found = FindForFlags(menu, idCheckItem, check);
   if (!found) return kNotFound;
@@ -43,9 +46,11 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) {
   const UINT previous = state & MF_CHECKED;
   state = (state & ~MF_CHECKED) | (check & MF_CHECKED);
   return previous;
+} catch (...) {
+  return FailForLackOfMemory(DWORD(-1));
 }
 
-BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
+BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) try {
   TraceCall(nullptr, "CheckMenuRadioItem", menu, first, last, check, flags);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
@@ -70,5 +75,7 @@ BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UI
     }
   }
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

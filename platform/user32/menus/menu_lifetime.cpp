@@ -1,5 +1,6 @@
 // CreateMenu, CreatePopupMenu, DestroyMenu and IsMenu.
 #include "platform/user32/menus/menu_lifetime.h"
+#include "platform/core/out_of_memory.h"
 
 #include <memory>
 #include <unordered_set>
@@ -66,24 +67,30 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-HMENU WINAPI CreateMenu() {
+HMENU WINAPI CreateMenu() try {
   TraceCall(nullptr, "CreateMenu");
   Menu* menu = NewMenu(false);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
+} catch (...) {
+  return FailForLackOfMemory(HMENU{});
 }
 
-HMENU WINAPI CreatePopupMenu() {
+HMENU WINAPI CreatePopupMenu() try {
   TraceCall(nullptr, "CreatePopupMenu");
   Menu* menu = NewMenu(true);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
+} catch (...) {
+  return FailForLackOfMemory(HMENU{});
 }
 
-BOOL WINAPI DestroyMenu(HMENU menu) {
+BOOL WINAPI DestroyMenu(HMENU menu) try {
   TraceCall(nullptr, "DestroyMenu", menu);
   Menu* object = ValidMenu(menu);
   if (!object) return FALSE;
   DestroyMenuTree(*object);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI IsMenu(HMENU menu) {

@@ -1,4 +1,5 @@
 // GetMenuItemCount, GetMenuItemID, GetSubMenu and GetMenuState.
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/menus/menu_lookup.h"
 
 using namespace quenkar::layer;
@@ -38,7 +39,7 @@ HMENU WINAPI GetSubMenu(HMENU menu, int position) {
 
 // The item's MF_ flags; for a drop-down item the low byte holds the flags and the high byte the
 // number of items of the drop-down.
-UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
+UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) try {
   Menu* root = ValidMenu(menu);
   if (!root) return kNotFound;
   const ItemRef found = FindItem(*root, id, (flags & MF_BYPOSITION) != 0);
@@ -49,5 +50,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
     return static_cast<UINT>(sub->items.size() << 8) | ((itemFlags | MF_POPUP) & 0xFF);
   }
   return itemFlags;
+} catch (...) {
+  return FailForLackOfMemory(UINT(-1));
 }
 }

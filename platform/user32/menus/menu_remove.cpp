@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/menus/menu_lifetime.h"
 #include "platform/user32/menus/menu_lookup.h"
 
@@ -25,16 +26,20 @@ std::optional<HMENU> TakeItem(HMENU menu, UINT position, UINT flags) {
 
 extern "C" {
 
-BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags) {
+BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags) try {
   TraceCall(nullptr, "RemoveMenu", menu, position, flags);
   return TakeItem(menu, position, flags).has_value();
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags) {
+BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags) try {
   TraceCall(nullptr, "DeleteMenu", menu, position, flags);
   const std::optional<HMENU> sub = TakeItem(menu, position, flags);
   if (!sub) return FALSE;
   if (Menu* object = FindMenuObject(*sub)) DestroyMenuTree(*object);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

@@ -1,5 +1,6 @@
 // GetSystemMenu: each window's private copy of the standard system menu.
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/menus/menu_lifetime.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
 #include "platform/user32/windows/window_lookup.h"
@@ -46,7 +47,7 @@ Menu* NewSystemMenu(HWND owner) {
 
 extern "C" {
 
-HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert) {
+HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert) try {
   TraceCall(hWnd, "GetSystemMenu", hWnd, bRevert);
   Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
@@ -66,5 +67,7 @@ HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert) {
   if (!copy) return Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
   window->systemMenu = copy->handle;
   return copy->handle;
+} catch (...) {
+  return FailForLackOfMemory(HMENU{});
 }
 }

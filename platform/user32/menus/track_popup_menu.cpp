@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/menus/menu_lookup.h"
 #include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/menus/menu_script.h"
@@ -79,7 +80,8 @@ std::optional<UINT> ScriptedLoop(HWND hWnd, HMENU hMenu, const MenuScriptEntry& 
 
 extern "C" {
 
-BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, LPTPMPARAMS lptpm) {
+BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd,
+                             LPTPMPARAMS lptpm) try {
   TraceCall(hWnd, "TrackPopupMenuEx", hMenu, uFlags, x, y, hWnd, lptpm);
   Menu* menu = ValidMenu(hMenu);
   if (!menu || !ValidWindow(hWnd)) return FALSE;
@@ -100,6 +102,8 @@ BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, 
     PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(*choice & 0xFFFF, 0), 0);
   }
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 // Ends the menu loop that runs, if any.
@@ -108,11 +112,13 @@ BOOL WINAPI EndMenu() {
   return TRUE;
 }
 
-BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem) {
+BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem) try {
   if (!ValidMenu(hMenu) || !lprcItem) return FALSE;
   RECT rect{};
   if (!MenuItemRect(hWnd, hMenu, uItem, rect)) return FALSE;
   *lprcItem = rect;
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }
