@@ -29,24 +29,6 @@ std::uint32_t HandleTable::Add(HandleKind kind, std::unique_ptr<HandleObject> ob
   return (slot.generation << kIndexBits) | index;
 }
 
-const HandleTable::Slot* HandleTable::SlotOf(std::uint32_t value) const {
-  const std::uint32_t index = value & kIndexMask;
-  if (index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[index];
-  if (slot.kind == HandleKind::Free || slot.generation != (value >> kIndexBits)) return nullptr;
-  return &slot;
-}
-
-HandleObject* HandleTable::Find(std::uint32_t value, HandleKind kind) const {
-  const Slot* slot = SlotOf(value);
-  return slot && slot->kind == kind ? slot->object.get() : nullptr;
-}
-
-HandleKind HandleTable::KindOf(std::uint32_t value) const {
-  const Slot* slot = SlotOf(value);
-  return slot ? slot->kind : HandleKind::Free;
-}
-
 std::unique_ptr<HandleObject> HandleTable::Remove(std::uint32_t value) {
   if (!SlotOf(value)) return nullptr;
   const std::uint32_t index = value & kIndexMask;

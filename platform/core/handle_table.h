@@ -42,9 +42,22 @@ class HandleTable {
   // Takes ownership; returns the new handle value, or 0 when the table is full.
   std::uint32_t Add(HandleKind kind, std::unique_ptr<HandleObject> object);
 
-  // The live object named by `value` if it has `kind`, else null.
-  HandleObject* Find(std::uint32_t value, HandleKind kind) const;
-  HandleKind KindOf(std::uint32_t value) const;
+  // The live object named by `value` if it has `kind`, else null. Inline: nearly every call of
+  // the API looks a handle or two up.
+  HandleObject* Find(std::uint32_t value, HandleKind kind) const {
+    const Slot* slot = SlotOf(value);
+    return slot && slot->kind == kind ? slot->object.get() : nullptr;
+  }
+  // The live object named by `value` whatever its kind, with the kind (Free when none).
+  HandleObject* FindAny(std::uint32_t value, HandleKind& kind) const {
+    const Slot* slot = SlotOf(value);
+    kind = slot ? slot->kind : HandleKind::Free;
+    return slot ? slot->object.get() : nullptr;
+  }
+  HandleKind KindOf(std::uint32_t value) const {
+    const Slot* slot = SlotOf(value);
+    return slot ? slot->kind : HandleKind::Free;
+  }
 
   // Frees the slot and hands the object back, so the caller controls when it dies.
   std::unique_ptr<HandleObject> Remove(std::uint32_t value);
@@ -75,7 +88,13 @@ class HandleTable {
   // Below this many slots a table keeps what it has.
   static constexpr std::size_t kMinTrimSlots = 16;
 
-  const Slot* SlotOf(std::uint32_t value) const;
+  const Slot* SlotOf(std::uint32_t value) const {
+    const std::uint32_t index = value & (kMaxSlots - 1);
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    if (slot.kind == HandleKind::Free || slot.generation != (value >> kIndexBits)) return nullptr;
+    return &slot;
+  }
   void TrimWhileUpperHalfFree();
 
   std::vector<Slot> slots_;

@@ -9,6 +9,7 @@
 #include "platform/user32/input/layer_events.h"
 #include "platform/user32/menus/menu_state.h"
 #include "platform/user32/messages/queue_state.h"
+#include "platform/user32/paint/window_dc.h"
 #include "platform/user32/windows/window_state.h"
 
 namespace quenkar::layer {
@@ -25,6 +26,7 @@ struct User32State {
   MenuState menus;
   ImageState images;
   MessageBoxState messageBoxes;
+  SpareDCs spareDCs;
   // Called when a retrieval finds nothing to do: tests act there as a user would.
   std::function<void()> idleHook;
   LayerEvents displayEvents;

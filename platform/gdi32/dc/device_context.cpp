@@ -5,6 +5,7 @@
 #include "platform/core/process.h"
 #include "platform/gdi32/dc/clip_region.h"
 #include "platform/gdi32/objects/bitmap_object.h"
+#include "platform/gdi32/objects/gdi_state.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/stock_objects.h"
 
@@ -22,43 +23,69 @@ DeviceContext* FindDC(HDC hdc) {
   return GetProcess().handles.Get<DeviceContext>(HandleValue(hdc));
 }
 
+namespace {
+
+// The objects of a new DC: stock ones, which need no selection counting (nor its lookups).
+DCAttributes FreshAttributes(const GdiState& gdi, DCType type) {
+  DCAttributes a;
+  a.pen = static_cast<HPEN>(gdi.stock[BLACK_PEN]);
+  a.brush = static_cast<HBRUSH>(gdi.stock[WHITE_BRUSH]);
+  a.font = static_cast<HFONT>(gdi.stock[SYSTEM_FONT]);
+  a.palette = static_cast<HPALETTE>(gdi.stock[DEFAULT_PALETTE]);
+  if (type == DCType::Memory) a.bitmap = gdi.defaultBitmap;  // stock: shared by all
+  return a;
+}
+
+// Calls `each` for the objects `a` selects other than those of a new DC.
+template <class F>
+void ForEachCountedSelection(const DCAttributes& a, F each) {
+  const DCAttributes fresh = FreshAttributes(Gdi(), DCType::Memory);
+  if (a.pen && a.pen != fresh.pen) each(a.pen);
+  if (a.brush && a.brush != fresh.brush) each(a.brush);
+  if (a.font && a.font != fresh.font) each(a.font);
+  if (a.bitmap && a.bitmap != fresh.bitmap) each(a.bitmap);
+  if (a.palette && a.palette != fresh.palette) each(a.palette);
+}
+
+}  // namespace
+
 void RetainSelections(const DCAttributes& a) {
-  for (HGDIOBJ h :
-       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
-    if (h) RetainSelection(h);
+  ForEachCountedSelection(a, [](HGDIOBJ h) { RetainSelection(h); });
 }
 
 void ReleaseSelections(const DCAttributes& a) {
-  for (HGDIOBJ h :
-       {HGDIOBJ(a.pen), HGDIOBJ(a.brush), HGDIOBJ(a.font), HGDIOBJ(a.bitmap), HGDIOBJ(a.palette)})
-    if (h) ReleaseSelection(h);
+  ForEachCountedSelection(a, [](HGDIOBJ h) { ReleaseSelection(h); });
 }
 
-DeviceContext* CreateDC(DCType type) {
+DeviceContext* CreateDC(DCType type, std::unique_ptr<DeviceContext> reuse) {
   EnsureStockObjects();
   if (!GdiHandleAvailable()) return nullptr;
-  auto object = std::make_unique<DeviceContext>();
+  std::unique_ptr<DeviceContext> object =
+      reuse ? std::move(reuse) : std::make_unique<DeviceContext>();
   DeviceContext* dc = object.get();
   const std::uint32_t value = GetProcess().handles.Add(std::move(object));
   if (!value) return Fail(ERROR_NO_SYSTEM_RESOURCES, nullptr);
   dc->handle = MakeHandle<HDC>(value);
   dc->type = type;
-  dc->state.pen = static_cast<HPEN>(StockObject(BLACK_PEN));
-  dc->state.brush = static_cast<HBRUSH>(StockObject(WHITE_BRUSH));
-  dc->state.font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
-  dc->state.palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
-  if (type == DCType::Memory) dc->state.bitmap = DefaultBitmap();  // stock: shared by all
-  RetainSelections(dc->state);
+  dc->state = FreshAttributes(Gdi(), type);
+  dc->saved.clear();  // a reused object keeps the storage of its vectors
+  dc->clip.clear();
   return dc;
 }
 
-void DestroyDC(DeviceContext& dc) {
+std::unique_ptr<DeviceContext> RemoveDC(DeviceContext& dc) {
   const HDC handle = dc.handle;
-  const std::vector<DCAttributes> saved = std::move(dc.saved);
-  const DCAttributes state = dc.state;
-  GetProcess().handles.Remove(HandleValue(handle));  // the DC dies here
-  for (const DCAttributes& s : saved) ReleaseSelections(s);
-  ReleaseSelections(state);
+  std::unique_ptr<HandleObject> object = GetProcess().handles.Remove(HandleValue(handle));
+  for (const DCAttributes& s : dc.saved) ReleaseSelections(s);
+  ReleaseSelections(dc.state);
+  dc.saved.clear();
+  dc.state = DCAttributes{};
+  dc.handle = nullptr;
+  return std::unique_ptr<DeviceContext>(static_cast<DeviceContext*>(object.release()));
+}
+
+void DestroyDC(DeviceContext& dc) {
+  RemoveDC(dc);  // the DC dies here
 }
 
 bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {

@@ -84,8 +84,13 @@ struct Canvas {
 DeviceContext* FindDC(HDC hdc);
 
 // A new DC of `type` in the handle table, with default attributes and stock objects selected.
-DeviceContext* CreateDC(DCType type);
-// Deselects everything (completing pending deletions) and frees the DC.
+// `reuse`, an object RemoveDC handed back, is made fresh (keeping its target) instead of a new
+// one being made.
+DeviceContext* CreateDC(DCType type, std::unique_ptr<DeviceContext> reuse = nullptr);
+// Deselects everything (completing pending deletions) and takes the DC out of the handle table:
+// its handle is invalid from here. The object is handed back for reuse.
+std::unique_ptr<DeviceContext> RemoveDC(DeviceContext& dc);
+// RemoveDC, and the object freed.
 void DestroyDC(DeviceContext& dc);
 
 // Points `canvas` at all of `surface`, keeping the clip in `clip`.

@@ -9,7 +9,7 @@ namespace quenkar::layer {
 struct GdiObject : HandleObject {
   bool stock = false;          // stock objects and system colour brushes are never destroyed
   bool deletePending = false;  // DeleteObject came while selected; invisible to the API from then
-  int selections = 0;          // how many DC states (current or saved) hold this object
+  int selections = 0;          // how many DC states (current or saved) hold it; 0 for stock
 };
 
 }  // namespace quenkar::layer

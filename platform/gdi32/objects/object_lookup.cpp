@@ -1,35 +1,24 @@
 #include "platform/gdi32/objects/object_lookup.h"
 
 #include "platform/gdi32/objects/bitmap_object.h"
-#include "platform/gdi32/objects/brush_object.h"
-#include "platform/gdi32/objects/font_object.h"
 #include "platform/gdi32/objects/gdi_state.h"
-#include "platform/gdi32/objects/palette_object.h"
-#include "platform/gdi32/objects/pen_object.h"
-#include "platform/gdi32/objects/region_object.h"
 
 namespace quenkar::layer {
 
 namespace {
 
 GdiObject* AnyGdiObject(HGDIOBJ h, HandleKind* kind) {
-  const HandleTable& handles = GetProcess().handles;
-  const std::uint32_t value = HandleValue(h);
-  const HandleKind found = handles.KindOf(value);
+  HandleKind found = HandleKind::Free;
+  HandleObject* object = GetProcess().handles.FindAny(HandleValue(h), found);
   if (kind) *kind = found;
   switch (found) {
     case HandleKind::Pen:
-      return handles.Get<PenObject>(value);
     case HandleKind::Brush:
-      return handles.Get<BrushObject>(value);
     case HandleKind::Font:
-      return handles.Get<FontObject>(value);
     case HandleKind::Bitmap:
-      return handles.Get<BitmapObject>(value);
     case HandleKind::Palette:
-      return handles.Get<PaletteObject>(value);
     case HandleKind::Region:
-      return handles.Get<RegionObject>(value);
+      return static_cast<GdiObject*>(object);  // the objects of these kinds are all GDI objects
     default:
       return nullptr;
   }
@@ -52,14 +41,16 @@ GdiObject* FindLiveGdiObject(HGDIOBJ h, HandleKind* kind) {
   return object && !object->deletePending ? object : nullptr;
 }
 
+// Stock objects are never deleted, so their selections need no counting.
 void RetainSelection(HGDIOBJ h) {
-  if (GdiObject* object = AnyGdiObject(h, nullptr)) ++object->selections;
+  GdiObject* object = AnyGdiObject(h, nullptr);
+  if (object && !object->stock) ++object->selections;
 }
 
 void ReleaseSelection(HGDIOBJ h) {
   HandleKind kind = HandleKind::Free;
   GdiObject* object = AnyGdiObject(h, &kind);
-  if (!object || object->selections == 0) return;
+  if (!object || object->stock || object->selections == 0) return;
   if (--object->selections > 0) return;
   if (kind == HandleKind::Bitmap) static_cast<BitmapObject*>(object)->selectedInto = nullptr;
   if (object->deletePending) GetProcess().handles.Remove(HandleValue(h));

@@ -8,10 +8,12 @@ namespace quenkar::layer {
 
 namespace {
 
+// `object` is what `next` names: counted here without a second lookup.
 template <class H>
-HGDIOBJ Swap(H& slot, HGDIOBJ next) {
+HGDIOBJ Swap(H& slot, HGDIOBJ next, GdiObject& object) {
   const HGDIOBJ previous = slot;
-  RetainSelection(next);
+  if (previous == next) return previous;  // the count stays as it is
+  if (!object.stock) ++object.selections;
   slot = static_cast<H>(next);
   ReleaseSelection(previous);
   return previous;
@@ -25,7 +27,7 @@ HGDIOBJ SelectBitmap(DeviceContext& dc, BitmapObject& bitmap, HGDIOBJ h) {
     if (bitmap.selectedInto && bitmap.selectedInto != dc.handle) return nullptr;
     bitmap.selectedInto = dc.handle;
   }
-  return Swap(dc.state.bitmap, h);
+  return Swap(dc.state.bitmap, h, bitmap);
 }
 
 }  // namespace
@@ -40,11 +42,11 @@ extern "C" HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
   if (!dc || !object) return Fail(ERROR_INVALID_HANDLE, HGDIOBJ{});
   switch (kind) {
     case HandleKind::Pen:
-      return Swap(dc->state.pen, h);
+      return Swap(dc->state.pen, h, *object);
     case HandleKind::Brush:
-      return Swap(dc->state.brush, h);
+      return Swap(dc->state.brush, h, *object);
     case HandleKind::Font:
-      return Swap(dc->state.font, h);
+      return Swap(dc->state.font, h, *object);
     case HandleKind::Bitmap:
       return SelectBitmap(*dc, *static_cast<BitmapObject*>(object), h);
     default:

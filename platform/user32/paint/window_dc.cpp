@@ -3,8 +3,10 @@
 
 #include <memory>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/paint/screen.h"
 #include "platform/user32/paint/window_canvas.h"
+#include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
 namespace quenkar::layer {
@@ -21,22 +23,61 @@ WindowDCTarget* TargetOf(DeviceContext& dc) {
   return static_cast<WindowDCTarget*>(dc.target.get());
 }
 
+namespace {
+
+// A spare DC object or a new one, with its target made fresh.
+std::unique_ptr<DeviceContext> SpareOrNewDC() {
+  SpareDCs& spares = User32().spareDCs;
+  std::unique_ptr<DeviceContext> dc;
+  if (spares.count > 0) {
+    dc = std::move(spares.objects[--spares.count]);
+  } else {
+    dc = std::make_unique<DeviceContext>();
+    dc->target = std::make_unique<WindowDCTarget>();
+  }
+  WindowDCTarget& target = *TargetOf(*dc);
+  target.hwnd = nullptr;
+  target.area = WindowDCArea::Client;
+  target.fromGetDC = false;
+  target.paintClip.reset();
+  return dc;
+}
+
+DeviceContext* NewDisplayDC(DCType type) {
+  return FailWhenMemoryRunsOut(static_cast<DeviceContext*>(nullptr),
+                               [type] { return CreateDC(type, SpareOrNewDC()); });
+}
+
+// Frees a window or screen DC, keeping its object for the next.
+void LetGo(DeviceContext& dc) {
+  std::unique_ptr<DeviceContext> object = RemoveDC(dc);
+  SpareDCs& spares = User32().spareDCs;
+  if (spares.count < SpareDCs::kMax) spares.objects[spares.count++] = std::move(object);
+}
+
+}  // namespace
+
 HDC OpenWindowDC(HWND hwnd, WindowDCArea area, const Region* paintClip) {
   if (!ValidWindow(hwnd)) return nullptr;
-  DeviceContext* dc = CreateDC(DCType::Window);
+  DeviceContext* dc = NewDisplayDC(DCType::Window);
   if (!dc) return nullptr;
-  auto target = std::make_unique<WindowDCTarget>();
-  target->hwnd = hwnd;
-  target->area = area;
-  if (paintClip) target->paintClip = *paintClip;
-  dc->target = std::move(target);
+  WindowDCTarget& target = *TargetOf(*dc);
+  target.hwnd = hwnd;
+  target.area = area;
+  if (paintClip && !FailWhenMemoryRunsOut(false, [&] {
+        target.paintClip = *paintClip;
+        return true;
+      })) {
+    LetGo(*dc);
+    return nullptr;
+  }
   return dc->handle;
 }
 
 BOOL CloseWindowDC(HWND hwnd, HDC hdc) {
   DeviceContext* dc = FindDC(hdc);
   if (!dc || dc->type != DCType::Window || TargetOf(*dc)->hwnd != hwnd) return FALSE;
-  DestroyDC(*dc);
+  LetGo(*dc);
   return TRUE;
 }
 
@@ -45,8 +86,7 @@ namespace {
 HDC OpenDC(HWND hwnd, WindowDCArea area) {
   HDC hdc = nullptr;
   if (!hwnd) {
-    DeviceContext* dc = CreateDC(DCType::Screen);
-    if (dc) dc->target = std::make_unique<WindowDCTarget>();
+    DeviceContext* dc = NewDisplayDC(DCType::Screen);
     hdc = dc ? dc->handle : nullptr;
   } else {
     hdc = OpenWindowDC(hwnd, area, nullptr);
@@ -77,7 +117,7 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC) {
   const bool matches =
       hWnd ? dc->type == DCType::Window && target->hwnd == hWnd : dc->type == DCType::Screen;
   if (!matches) return 0;
-  DestroyDC(*dc);
+  LetGo(*dc);
   return 1;
 }
 }

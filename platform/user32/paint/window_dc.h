@@ -1,6 +1,9 @@
 // Device contexts of windows, opened for USER32's GetDC, GetWindowDC and BeginPaint.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "platform/core/region.h"
@@ -19,6 +22,14 @@ struct WindowDCTarget final : DisplayTarget {
   std::optional<Region> paintClip;  // client coordinates: BeginPaint's update region
 
   bool Resolve(DeviceContext& dc, Canvas& canvas) override;
+};
+
+// Window and screen DCs let go, kept for the next: a canvas opens and releases one around
+// every drawing call, and making one from nothing costs more than most drawing does.
+struct SpareDCs {
+  static constexpr std::size_t kMax = 8;
+  std::array<std::unique_ptr<DeviceContext>, kMax> objects;  // no allocation to keep one
+  std::size_t count = 0;
 };
 
 // The target of a window or screen DC, or null for a memory DC. USER32 opens every DC that
