@@ -25,9 +25,10 @@ DeviceContext* FindDC(HDC hdc) {
 
 namespace {
 
-// The objects of a new DC: stock ones, which need no selection counting (nor its lookups).
-DCAttributes FreshAttributes(const GdiState& gdi, DCType type) {
-  DCAttributes a;
+// The settings of a new DC, whose objects are stock ones: they need no selection counting (nor
+// its lookups).
+DCSettings FreshSettings(const GdiState& gdi, DCType type) {
+  DCSettings a;
   a.pen = static_cast<HPEN>(gdi.stock[BLACK_PEN]);
   a.brush = static_cast<HBRUSH>(gdi.stock[WHITE_BRUSH]);
   a.font = static_cast<HFONT>(gdi.stock[SYSTEM_FONT]);
@@ -39,12 +40,15 @@ DCAttributes FreshAttributes(const GdiState& gdi, DCType type) {
 // Calls `each` for the objects `a` selects other than those of a new DC.
 template <class F>
 void ForEachCountedSelection(const DCAttributes& a, F each) {
-  const DCAttributes fresh = FreshAttributes(Gdi(), DCType::Memory);
-  if (a.pen && a.pen != fresh.pen) each(a.pen);
-  if (a.brush && a.brush != fresh.brush) each(a.brush);
-  if (a.font && a.font != fresh.font) each(a.font);
-  if (a.bitmap && a.bitmap != fresh.bitmap) each(a.bitmap);
-  if (a.palette && a.palette != fresh.palette) each(a.palette);
+  const GdiState& gdi = Gdi();
+  const auto counted = [&](HGDIOBJ h, HGDIOBJ fresh) {
+    if (h && h != fresh) each(h);
+  };
+  counted(a.pen, gdi.stock[BLACK_PEN]);
+  counted(a.brush, gdi.stock[WHITE_BRUSH]);
+  counted(a.font, gdi.stock[SYSTEM_FONT]);
+  counted(a.bitmap, gdi.defaultBitmap);
+  counted(a.palette, gdi.stock[DEFAULT_PALETTE]);
 }
 
 }  // namespace
@@ -67,8 +71,11 @@ DeviceContext* CreateDC(DCType type, std::unique_ptr<DeviceContext> reuse) {
   if (!value) return Fail(ERROR_NO_SYSTEM_RESOURCES, nullptr);
   dc->handle = MakeHandle<HDC>(value);
   dc->type = type;
-  dc->state = FreshAttributes(Gdi(), type);
-  dc->saved.clear();  // a reused object keeps the storage of its vectors
+  // A reused object keeps the storage of its vectors and clip region.
+  static_cast<DCSettings&>(dc->state) = FreshSettings(Gdi(), type);
+  dc->state.hasClipRegion = false;
+  if (!dc->state.clipRegion.Empty()) dc->state.clipRegion.Clear();
+  dc->saved.clear();
   dc->clip.clear();
   return dc;
 }
@@ -79,7 +86,6 @@ std::unique_ptr<DeviceContext> RemoveDC(DeviceContext& dc) {
   for (const DCAttributes& s : dc.saved) ReleaseSelections(s);
   ReleaseSelections(dc.state);
   dc.saved.clear();
-  dc.state = DCAttributes{};
   dc.handle = nullptr;
   return std::unique_ptr<DeviceContext>(static_cast<DeviceContext*>(object.release()));
 }

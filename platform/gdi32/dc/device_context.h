@@ -24,8 +24,8 @@ struct DisplayTarget {
   virtual bool Resolve(DeviceContext& dc, Canvas& canvas) = 0;
 };
 
-// Everything SaveDC keeps. The defaults are those of a new DC.
-struct DCAttributes {
+// Everything SaveDC keeps but the clip region: plain values. The defaults are those of a new DC.
+struct DCSettings {
   HPEN pen = nullptr;
   HBRUSH brush = nullptr;
   HFONT font = nullptr;
@@ -43,6 +43,10 @@ struct DCAttributes {
   COLORREF dcPenColor = RGB(0, 0, 0);
   UINT textAlign = 0;
   int charExtra = 0;
+};
+
+// Everything SaveDC keeps.
+struct DCAttributes : DCSettings {
   bool hasClipRegion = false;
   Region clipRegion;  // device units; SelectClipRgn and its kin
 };

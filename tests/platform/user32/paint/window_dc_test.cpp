@@ -56,6 +56,33 @@ TEST(WindowDC, EveryDCStartsFresh) {
   ReleaseDC(top, second);
 }
 
+// A released DC's object serves the next GetDC: nothing of the old one may show through.
+TEST(WindowDC, ADCLetGoComesBackFreshUnderANewHandle) {
+  HWND top = TopWindow();
+  HDC first = GetDC(top);
+  HPEN pen = CreatePen(PS_SOLID, 3, RGB(9, 9, 9));
+  SelectObject(first, pen);
+  SaveDC(first);
+  SetTextColor(first, RGB(1, 2, 3));
+  HRGN clip = CreateRectRgn(0, 0, 2, 2);
+  SelectClipRgn(first, clip);
+  DeleteObject(pen);  // pending while selected: the release completes it
+  EXPECT_EQ(ReleaseDC(top, first), 1);
+  EXPECT_EQ(GetObjectType(pen), 0u);
+
+  HDC second = GetDC(top);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(GetTextColor(first), CLR_INVALID);
+  EXPECT_EQ(GetTextColor(second), RGB(0, 0, 0));
+  EXPECT_EQ(GetCurrentObject(second, OBJ_PEN), GetStockObject(BLACK_PEN));
+  EXPECT_EQ(GetClipRgn(second, clip), 0);
+  EXPECT_FALSE(RestoreDC(second, -1));
+  Fill(second, {0, 0, 10, 10}, RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(second, 5, 5), RGB(255, 0, 0));
+  ReleaseDC(top, second);
+  DeleteObject(clip);
+}
+
 TEST(WindowDC, ReleaseDCNeedsTheMatchingWindow) {
   HWND top = TopWindow();
   HWND other = TopWindow();
