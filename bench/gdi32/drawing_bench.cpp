@@ -8,36 +8,22 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/memory_canvas.h"
 
 namespace {
 
 constexpr int kWidth = 3840, kHeight = 2160;
 constexpr std::size_t kPixels = std::size_t(kWidth) * kHeight;
 
-// A memory DC with a colour bitmap of the given size selected.
-struct MemoryDC {
-  MemoryDC(int w, int h) {
-    dc = CreateCompatibleDC(nullptr);
-    bitmap = CreateBitmap(w, h, 1, 32, nullptr);
-    old = SelectObject(dc, bitmap);
-  }
-  ~MemoryDC() {
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  HDC dc;
-  HBITMAP bitmap;
-  HGDIOBJ old;
-};
+using quenkar::test_support::MemoryCanvas;
 
 void FillRect4K(benchmark::State& state) {
   quenkar::testing::ResetLayer();
-  MemoryDC target(kWidth, kHeight);
+  MemoryCanvas target(kWidth, kHeight);
   HBRUSH brush = CreateSolidBrush(RGB(12, 34, 56));
   const RECT all{0, 0, kWidth, kHeight};
   for (auto _ : state) {
-    FillRect(target.dc, &all, brush);
+    FillRect(target.dc(), &all, brush);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels * 4));
@@ -60,10 +46,10 @@ BENCHMARK(PlainFill4K)->Unit(benchmark::kMillisecond);
 
 void BitBltSrcCopy4K(benchmark::State& state) {
   quenkar::testing::ResetLayer();
-  MemoryDC source(kWidth, kHeight), target(kWidth, kHeight);
-  PatBlt(source.dc, 0, 0, kWidth, kHeight, WHITENESS);
+  MemoryCanvas source(kWidth, kHeight), target(kWidth, kHeight);
+  PatBlt(source.dc(), 0, 0, kWidth, kHeight, WHITENESS);
   for (auto _ : state) {
-    BitBlt(target.dc, 0, 0, kWidth, kHeight, source.dc, 0, 0, SRCCOPY);
+    BitBlt(target.dc(), 0, 0, kWidth, kHeight, source.dc(), 0, 0, SRCCOPY);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels * 4));
@@ -83,10 +69,10 @@ BENCHMARK(Memcpy4K)->Unit(benchmark::kMillisecond);
 
 void GetPixelMemoryDC(benchmark::State& state) {
   quenkar::testing::ResetLayer();
-  MemoryDC target(256, 256);
+  MemoryCanvas target(256, 256);
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(GetPixel(target.dc, i & 255, (i >> 8) & 255));
+    benchmark::DoNotOptimize(GetPixel(target.dc(), i & 255, (i >> 8) & 255));
     ++i;
   }
 }
@@ -94,10 +80,10 @@ BENCHMARK(GetPixelMemoryDC);
 
 void SetPixelMemoryDC(benchmark::State& state) {
   quenkar::testing::ResetLayer();
-  MemoryDC target(256, 256);
+  MemoryCanvas target(256, 256);
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SetPixel(target.dc, i & 255, (i >> 8) & 255, COLORREF(i)));
+    benchmark::DoNotOptimize(SetPixel(target.dc(), i & 255, (i >> 8) & 255, COLORREF(i)));
     ++i;
   }
 }
@@ -109,17 +95,17 @@ BENCHMARK(SetPixelMemoryDC);
 // Argument 0 fills and outlines; 1 fills only (NULL_PEN), the edge-table part on its own.
 void PolygonSelfCrossing(benchmark::State& state) {
   quenkar::testing::ResetLayer();
-  MemoryDC target(200, 200);
+  MemoryCanvas target(200, 200);
   std::vector<POINT> points(1000000);
   std::uint32_t seed = 12345;
   for (POINT& p : points) {
     seed = seed * 1664525u + 1013904223u;
     p = {LONG(seed % 200), LONG((seed >> 16) % 200)};
   }
-  SetPolyFillMode(target.dc, WINDING);
-  if (state.range(0) == 1) SelectObject(target.dc, GetStockObject(NULL_PEN));
+  SetPolyFillMode(target.dc(), WINDING);
+  if (state.range(0) == 1) SelectObject(target.dc(), GetStockObject(NULL_PEN));
   for (auto _ : state) {
-    Polygon(target.dc, points.data(), int(points.size()));
+    Polygon(target.dc(), points.data(), int(points.size()));
     benchmark::ClobberMemory();
   }
 }

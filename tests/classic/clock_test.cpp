@@ -6,7 +6,7 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

@@ -28,10 +28,10 @@ using image_files::BmpFile;
 using image_files::Bytes;
 using image_files::DibLayout;
 using image_files::PackRows;
-using images_test::ColorBitmap;
-using images_test::PixelOf;
-using images_test::ScratchFolder;
-using testing::MemoryCanvas;
+using test_support::ColorBitmap;
+using test_support::MemoryCanvas;
+using test_support::PixelOf;
+using test_support::ScratchFolder;
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBackdrop = 0x00336699;

@@ -16,10 +16,10 @@
 namespace quenkar {
 namespace {
 
-using images_test::ColorBitmap;
-using images_test::MaskBitmap;
-using images_test::PixelOf;
-using testing::MemoryCanvas;
+using test_support::ColorBitmap;
+using test_support::MaskBitmap;
+using test_support::MemoryCanvas;
+using test_support::PixelOf;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBackdrop = 0x00336699;
 constexpr COLORREF kWhite = RGB(255, 255, 255);

@@ -19,7 +19,7 @@
 #include "platform/win32.h"
 #include "tests/support/memory_canvas.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 
 // Builds a window object directly in the tree: rectangles in parent client coordinates.
 inline HWND PlaceWindow(HWND parent, RECT windowRect, RECT clientRect, DWORD style) {
@@ -52,4 +52,4 @@ inline COLORREF SurfacePixel(HWND top, int x, int y) {
   return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
 }
 
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -5,7 +5,7 @@
 
 #include "platform/win32.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 
 // A memory DC with a w x h 32-bit bitmap selected, every pixel `fill`.
 class MemoryCanvas {
@@ -54,4 +54,4 @@ class MemoryCanvas {
   int w_ = 0, h_ = 0;
 };
 
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

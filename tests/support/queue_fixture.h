@@ -1,5 +1,5 @@
-// A small world for queue, input and dialog tests: one window class whose procedure answers
-// through a replaceable handler, and the journal read as a list of delivered messages.
+// A small world for queue, input and dialog tests: two window classes whose procedure answers
+// through the current handler, windows made ready for input, and the queue drained.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,13 +13,9 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
-#include "tests/support/test_procedure.h"
+#include "tests/support/layer_fixture.h"
 
-namespace quenkar::queue_tests {
-
-using test_support::CurrentHandler;
-using test_support::Handler;
-using test_support::TestProcedure;
+namespace quenkar::test_support {
 
 // Test names from the cases' `name` members.
 struct CaseName {
@@ -32,13 +28,6 @@ struct CaseName {
   }
 };
 
-struct Delivered {
-  HWND hwnd;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-
 class QueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,13 +38,9 @@ class QueueTest : public ::testing::Test {
   void TearDown() override { CurrentHandler() = nullptr; }
 
   static void Register(const char* name, UINT style) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = style;
-    wc.lpfnWndProc = TestProcedure;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = name;
-    ASSERT_NE(RegisterClassExA(&wc), 0);
+    ASSERT_NE(
+        RegisterTestClass({.name = name, .style = style, .instance = GetModuleHandleA(nullptr)}),
+        0);
   }
 
   static HWND TopLevel(RECT rect = {100, 100, 400, 300}, DWORD style = WS_OVERLAPPEDWINDOW,
@@ -95,13 +80,7 @@ class QueueTest : public ::testing::Test {
   }
 
   // Messages received by window procedures since the journal started, in order.
-  static std::vector<Delivered> Received() {
-    std::vector<Delivered> result;
-    for (const auto& entry : testing::JournalEntries())
-      if (entry.kind == testing::JournalEntry::Kind::Message)
-        result.push_back({entry.hwnd, entry.message, entry.wParam, entry.lParam});
-    return result;
-  }
+  static std::vector<Delivered> Received() { return DeliveredMessages(); }
 
   // Only the messages of `kinds`, in order.
   static std::vector<UINT> ReceivedOf(std::initializer_list<UINT> kinds) {
@@ -119,4 +98,4 @@ class QueueTest : public ::testing::Test {
   }
 };
 
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

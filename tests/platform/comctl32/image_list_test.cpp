@@ -11,11 +11,11 @@
 
 namespace {
 
-using quenkar::images_test::BitmapInfo;
-using quenkar::images_test::ColorBitmap;
-using quenkar::images_test::DrawTarget;
-using quenkar::images_test::MaskBitmap;
-using quenkar::images_test::PixelOf;
+using quenkar::test_support::BitmapInfo;
+using quenkar::test_support::ColorBitmap;
+using quenkar::test_support::DrawTarget;
+using quenkar::test_support::MaskBitmap;
+using quenkar::test_support::PixelOf;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kMagenta = RGB(255, 0, 255);
 constexpr COLORREF kBackdrop = 0x00336699;

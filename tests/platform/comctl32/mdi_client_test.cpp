@@ -2,15 +2,12 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/layer_fixture.h"
 
 namespace {
 
 HWND Parent() {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.lpszClassName = "MdiParent";
-  RegisterClassExA(&windowClass);
+  quenkar::test_support::RegisterTestClass({.name = "MdiParent", .procedure = DefWindowProcA});
   return CreateWindowExA(0, "MdiParent", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
                          nullptr, nullptr);
 }

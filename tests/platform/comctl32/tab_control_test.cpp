@@ -5,6 +5,7 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/layer_fixture.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ class TabControlTest : public ::testing::Test {
   void SetUp() override {
     notifications.clear();
     refuseChange = 0;
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = ParentProc;
-    windowClass.lpszClassName = "TabParent";
-    RegisterClassExA(&windowClass);
+    quenkar::test_support::RegisterTestClass({.name = "TabParent", .procedure = ParentProc});
     parent = CreateWindowExA(0, "TabParent", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
                              nullptr, nullptr, nullptr);
     tabs = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, parent,

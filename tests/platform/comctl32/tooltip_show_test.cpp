@@ -3,6 +3,7 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/layer_fixture.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ void Wait(DWORD milliseconds) {
 class TooltipShow : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = "TipForm";
-    RegisterClassExA(&windowClass);
+    quenkar::test_support::RegisterTestClass({.name = "TipForm", .procedure = DefWindowProcA});
     form = CreateWindowExA(0, "TipForm", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
                            nullptr, nullptr, nullptr, nullptr);
     button = CreateWindowExA(0, "TipForm", "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 30, form,

@@ -6,17 +6,14 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/layer_fixture.h"
 
 namespace {
 
 class TooltipTools : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = "TipOwner";
-    RegisterClassExA(&windowClass);
+    quenkar::test_support::RegisterTestClass({.name = "TipOwner", .procedure = DefWindowProcA});
     owner = CreateWindowExA(0, "TipOwner", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
                             nullptr, nullptr, nullptr);
     child = CreateWindowExA(0, "TipOwner", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, owner,

@@ -5,7 +5,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 struct DcCall {
@@ -216,4 +216,4 @@ TEST(BadDc, NullPointersWithACountFailAndDrawNothing) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

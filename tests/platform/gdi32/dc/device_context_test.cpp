@@ -1,7 +1,7 @@
 // Device contexts: defaults, selection, saved states, capabilities.
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 TEST(DeviceContext, FreshMemoryDCHasTheDefaults) {
@@ -145,8 +145,8 @@ TEST(DeviceContext, SaveAndRestoreBringBackAttributesAndObjects) {
 }
 
 TEST(DeviceContext, DeviceCapsDescribeTheDisplay) {
-  SetScreenSize(800, 600);
-  SetDpi(120);
+  testing::SetScreenSize(800, 600);
+  testing::SetDpi(120);
   HDC screen = GetDC(nullptr);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 120);
@@ -175,4 +175,4 @@ TEST(DeviceContext, CompatibleDCOfAnInvalidDCFails) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

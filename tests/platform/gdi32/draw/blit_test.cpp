@@ -5,7 +5,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kD = RGB(0x3C, 0x3C, 0x3C), kS = RGB(0x0F, 0x33, 0x55),
@@ -259,4 +259,4 @@ TEST(PatBlt, PaintsTheBrushPatternThroughTheOperation) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

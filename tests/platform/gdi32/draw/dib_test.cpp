@@ -3,7 +3,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 BITMAPINFO Info(int w, int h, int bits) {
@@ -98,4 +98,4 @@ TEST(Dib, IndexedRowsUseTheColourTable) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

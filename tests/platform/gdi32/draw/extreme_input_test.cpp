@@ -4,7 +4,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr int kFar = 1 << 27;
@@ -121,4 +121,4 @@ TEST(ExtremeInput, PixelsFarAwayAreOutside) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

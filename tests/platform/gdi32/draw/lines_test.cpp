@@ -1,7 +1,7 @@
 // LineTo, Polyline and the pens: pixel positions, styles and gap colours, widths, mixes.
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kWhite = RGB(255, 255, 255);
@@ -168,4 +168,4 @@ TEST(Lines, DCPenDrawsInTheDCsPenColour) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -1,7 +1,7 @@
 // Rectangle, Ellipse, RoundRect and Polygon: outlines, insides, PS_NULL, wide pens, brushes.
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255);
@@ -267,4 +267,4 @@ TEST(Brushes, MonochromePatternTakesTextAndBackgroundColours) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -4,7 +4,7 @@
 #include "tests/platform/user32/images/images_fixture.h"
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
@@ -47,7 +47,7 @@ class TransparentMask : public ::testing::Test {
     DeleteDC(maskDC);
   }
 
-  COLORREF MaskPixel(int x, int y) { return quenkar::images_test::PixelOf(mask_, x, y); }
+  COLORREF MaskPixel(int x, int y) { return quenkar::test_support::PixelOf(mask_, x, y); }
 
   HBITMAP image_ = nullptr;
   HBITMAP mask_ = nullptr;
@@ -144,4 +144,4 @@ TEST(MonochromeImage, MaskOfAMonochromeImageCopiesItsBits) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -5,7 +5,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 struct RowsCase {
@@ -185,4 +185,4 @@ TEST(BitmapFormats, SetDIBitsToDeviceDrawsABandOfScanLines) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -7,7 +7,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr BYTE kUntouched = 0xAB;
@@ -111,4 +111,4 @@ TEST(CallerBuffers, BrushesAndFontsStillCopyWhatFits) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

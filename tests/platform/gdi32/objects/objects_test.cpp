@@ -6,7 +6,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 HGDIOBJ Forged(std::uintptr_t value) {
@@ -426,4 +426,4 @@ TEST(DeleteObject, IconsAreNotGdiObjectsAndStayUsable) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

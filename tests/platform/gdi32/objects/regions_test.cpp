@@ -7,7 +7,7 @@
 
 namespace {
 
-using quenkar::testing::MemoryCanvas;
+using quenkar::test_support::MemoryCanvas;
 
 RECT Box(HRGN region) {
   RECT box{};

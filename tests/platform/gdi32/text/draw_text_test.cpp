@@ -3,7 +3,7 @@
 
 #include "tests/platform/gdi32/text/text_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -217,4 +217,4 @@ TEST_F(DrawTextTest, SurvivesExtremeRectangles) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

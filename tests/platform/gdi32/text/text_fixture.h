@@ -7,7 +7,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 
 inline HFONT MakeFont(LONG height, LONG weight = FW_NORMAL, const char* face = "Tahoma") {
   LOGFONTA lf{};
@@ -42,4 +42,4 @@ inline int CountColor(const MemoryCanvas& canvas, int w, int h, COLORREF color) 
   return n;
 }
 
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -4,7 +4,7 @@
 #include "platform/gdi32/objects/font_object.h"
 #include "tests/platform/gdi32/text/text_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 TEXTMETRICA MetricsOf(HFONT font) {
@@ -51,7 +51,7 @@ TEST(TextMetrics, StockFontsAreRealised) {
 
 TEST(TextMetrics, PointSizesGiveConsistentGrowingMetrics) {
   for (int dpi : {96, 108, 120}) {
-    SetDpi(dpi);
+    testing::SetDpi(dpi);
     LONG lastHeight = 0;
     LONG lastMax = 0;
     for (int points : {6, 8, 9, 10, 12, 16, 24}) {
@@ -191,4 +191,4 @@ TEST(TextFace, ReportsTheRenderingFace) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -3,7 +3,7 @@
 
 #include "tests/platform/gdi32/text/text_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -282,4 +282,4 @@ TEST(TextOutWindow, DrawsIntoTheClientAreaOfTheWindowSurface) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar {
 namespace {
@@ -33,11 +34,7 @@ LRESULT CALLBACK Parent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 class ButtonNotify : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Parent;
-    wc.lpszClassName = "ButtonParent";
-    ASSERT_NE(RegisterClassExA(&wc), 0);
+    ASSERT_NE(test_support::RegisterTestClass({.name = "ButtonParent", .procedure = Parent}), 0);
     parent_ = CreateWindowExA(0, "ButtonParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
                               200, nullptr, nullptr, nullptr, nullptr);
     other_ = CreateWindowExA(0, "Button", "Other", WS_CHILD | WS_VISIBLE, 100, 10, 60, 20, parent_,

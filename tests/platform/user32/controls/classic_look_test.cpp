@@ -3,7 +3,7 @@
 #include "platform/user32/nonclient/frame_drawing.h"
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 using layer::ButtonLook;
@@ -134,4 +134,4 @@ TEST(ControlDrawing, StaticTextAndRectangles) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -3,8 +3,9 @@
 #include <functional>
 
 #include "tests/support/gdi_fixture.h"
+#include "tests/support/layer_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr RECT kPlace{10, 10, 110, 40};
@@ -17,12 +18,10 @@ void Pump() {
 class ControlRepaint : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
-    wc.lpszClassName = "ControlHost";
-    ASSERT_NE(RegisterClassExA(&wc), 0);
+    ASSERT_NE(RegisterTestClass({.name = "ControlHost",
+                                 .procedure = DefWindowProcA,
+                                 .background = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1)}),
+              0);
     host_ = CreateWindowExA(0, "ControlHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 60, nullptr,
                             nullptr, nullptr, nullptr);
     ASSERT_NE(host_, nullptr);
@@ -39,7 +38,8 @@ class ControlRepaint : public ::testing::Test {
   std::vector<COLORREF> Pixels() const {
     std::vector<COLORREF> out;
     for (int y = kPlace.top; y < kPlace.bottom; ++y)
-      for (int x = kPlace.left; x < kPlace.right; ++x) out.push_back(WindowPixel(host_, x, y));
+      for (int x = kPlace.left; x < kPlace.right; ++x)
+        out.push_back(testing::WindowPixel(host_, x, y));
     return out;
   }
 
@@ -98,4 +98,4 @@ TEST_F(ControlRepaint, ACheckShowsAtOnce) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "platform/win32.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar {
 namespace {
@@ -39,12 +40,11 @@ class ScrollBarTest : public ::testing::Test {
     scrolls.clear();
     colorRequests = 0;
     trackBrush = nullptr;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Owner;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
-    wc.lpszClassName = "ScrollOwner";
-    ASSERT_NE(RegisterClassExA(&wc), 0);
+    ASSERT_NE(
+        test_support::RegisterTestClass({.name = "ScrollOwner",
+                                         .procedure = Owner,
+                                         .background = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1)}),
+        0);
     owner_ = CreateWindowExA(0, "ScrollOwner", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300,
                              300, nullptr, nullptr, nullptr, nullptr);
     // 0 to 100 with a page of 10 on a bar 200 pixels long: a 16-pixel arrow at each end.

@@ -1,6 +1,6 @@
 // Messages whose lParam is an address: a small integer there (no address Windows ever maps)
 // fails the message instead of being read or written as memory.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

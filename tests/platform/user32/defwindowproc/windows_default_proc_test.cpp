@@ -1,6 +1,6 @@
 // DefWindowProcA: results for the messages that need no display, hit testing, the client
 // layout, system commands and the caption double-click.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

@@ -2,7 +2,7 @@
 // button children for focus movement, Enter, Escape and mnemonics.
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 using DialogKeysTest = QueueTest;
@@ -266,4 +266,4 @@ TEST_F(DialogKeysTest, StandardControlsKeepTheirExtraWordZero) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

@@ -2,7 +2,7 @@
 // and the mouse.
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 using MessageBoxTest = QueueTest;
@@ -276,4 +276,4 @@ TEST_F(MessageBoxTest, BadArgumentsFailWithoutABox) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

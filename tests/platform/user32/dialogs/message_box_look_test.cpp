@@ -4,7 +4,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 struct Seen {
@@ -19,7 +19,8 @@ struct Seen {
 int InkIn(const RECT& r) {
   int ink = 0;
   for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) ink += ScreenPixel(x, y) != GetSysColor(COLOR_3DFACE);
+    for (int x = r.left; x < r.right; ++x)
+      ink += testing::ScreenPixel(x, y) != GetSysColor(COLOR_3DFACE);
   return ink;
 }
 
@@ -31,26 +32,26 @@ RECT ScreenRectOf(HWND hwnd) {
 
 TEST(MessageBoxLook, ShowsCaptionIconTextAndButtons) {
   Seen seen;
-  SetIdleHook([&] {
-    HWND box = OpenMessageBox();
+  testing::SetIdleHook([&] {
+    HWND box = testing::OpenMessageBox();
     if (!box || seen.open) return;
     seen.open = true;
-    if (const char* path = std::getenv("SAVE_MESSAGE_BOX")) SaveScreenBitmap(path);
+    if (const char* path = std::getenv("SAVE_MESSAGE_BOX")) testing::SaveScreenBitmap(path);
     seen.window = ScreenRectOf(box);
     const RECT& w = seen.window;
     const int frame = GetSystemMetrics(SM_CXDLGFRAME);
-    seen.caption = ScreenPixel(w.left + frame + 1, w.top + frame + 1);
+    seen.caption = testing::ScreenPixel(w.left + frame + 1, w.top + frame + 1);
     RECT client{};
     GetClientRect(box, &client);
     POINT origin{0, 0};
     ClientToScreen(box, &origin);
-    seen.face = ScreenPixel(origin.x + 2, origin.y + 2);
+    seen.face = testing::ScreenPixel(origin.x + 2, origin.y + 2);
     seen.iconInk = InkIn(ScreenRectOf(GetDlgItem(box, 20)));
     const RECT yes = ScreenRectOf(GetDlgItem(box, IDYES));
     const RECT no = ScreenRectOf(GetDlgItem(box, IDNO));
     seen.buttonInk = InkIn(yes) + InkIn(no);
-    seen.defaultFrame = ScreenPixel(yes.left, yes.top);
-    seen.otherEdge = ScreenPixel(no.left, no.top);
+    seen.defaultFrame = testing::ScreenPixel(yes.left, yes.top);
+    seen.otherEdge = testing::ScreenPixel(no.left, no.top);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       char name[16] = {};
       GetClassNameA(child, name, sizeof name);
@@ -61,7 +62,7 @@ TEST(MessageBoxLook, ShowsCaptionIconTextAndButtons) {
   EXPECT_EQ(MessageBoxA(nullptr, "Do you want to save the changes?", "Confirm",
                         MB_YESNO | MB_ICONQUESTION),
             IDYES);
-  SetIdleHook({});
+  testing::SetIdleHook({});
   ASSERT_TRUE(seen.open);
   EXPECT_EQ(seen.caption, GetSysColor(COLOR_ACTIVECAPTION));
   EXPECT_EQ(seen.face, GetSysColor(COLOR_3DFACE));
@@ -73,4 +74,4 @@ TEST(MessageBoxLook, ShowsCaptionIconTextAndButtons) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -9,7 +9,7 @@
 #include "platform/testing.h"
 #include "tests/platform/user32/images/images_fixture.h"
 
-namespace quenkar::images_test {
+namespace quenkar::test_support {
 namespace {
 
 struct CursorSeen {
@@ -95,4 +95,4 @@ TEST(ImagesCursorDisplay, ShowCursorCountsAndHidesBelowZero) {
 }
 
 }  // namespace
-}  // namespace quenkar::images_test
+}  // namespace quenkar::test_support

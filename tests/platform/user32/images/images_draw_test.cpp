@@ -4,7 +4,7 @@
 
 #include "tests/platform/user32/images/images_fixture.h"
 
-namespace quenkar::images_test {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kGrey = RGB(0x40, 0x80, 0xC0);
@@ -125,4 +125,4 @@ TEST(ImagesDraw, BadArgumentsFail) {
 }
 
 }  // namespace
-}  // namespace quenkar::images_test
+}  // namespace quenkar::test_support

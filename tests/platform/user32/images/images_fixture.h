@@ -17,9 +17,9 @@
 #include "tests/support/image_files.h"
 #include "tests/support/memory_canvas.h"
 
-namespace quenkar::images_test {
+namespace quenkar::test_support {
 
-using DrawTarget = quenkar::testing::MemoryCanvas;
+using DrawTarget = quenkar::test_support::MemoryCanvas;
 
 // A 32-bpp bitmap of 0xAARRGGBB pixels, top row first.
 inline HBITMAP ColorBitmap(int w, int h, const std::vector<std::uint32_t>& pixels) {
@@ -89,4 +89,4 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace quenkar::images_test
+}  // namespace quenkar::test_support

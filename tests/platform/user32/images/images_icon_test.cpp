@@ -3,7 +3,7 @@
 
 #include "tests/platform/user32/images/images_fixture.h"
 
-namespace quenkar::images_test {
+namespace quenkar::test_support {
 namespace {
 
 constexpr std::uint32_t kRed = 0x00FF0000, kGreen = 0x0000FF00;
@@ -172,4 +172,4 @@ TEST(ImagesIcon, CopyImageOfABitmapResizesAndTurnsMonochrome) {
 }
 
 }  // namespace
-}  // namespace quenkar::images_test
+}  // namespace quenkar::test_support

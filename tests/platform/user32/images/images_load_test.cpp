@@ -6,7 +6,7 @@
 #include "platform/testing/module.h"
 #include "tests/platform/user32/images/images_fixture.h"
 
-namespace quenkar::images_test {
+namespace quenkar::test_support {
 namespace {
 
 using image_files::BmpFile;
@@ -382,4 +382,4 @@ TEST_F(ImagesResources, BitmapResourceIsAPackedDib) {
 }
 
 }  // namespace
-}  // namespace quenkar::images_test
+}  // namespace quenkar::test_support

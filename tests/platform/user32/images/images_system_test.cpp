@@ -5,7 +5,7 @@
 
 #include "tests/platform/user32/images/images_fixture.h"
 
-namespace quenkar::images_test {
+namespace quenkar::test_support {
 namespace {
 
 const LPCSTR kIcons[] = {IDI_APPLICATION, IDI_ERROR,   IDI_QUESTION, IDI_WARNING,
@@ -144,4 +144,4 @@ TEST(ImagesSystem, TheCurrentCursorCannotBeDestroyed) {
 }
 
 }  // namespace
-}  // namespace quenkar::images_test
+}  // namespace quenkar::test_support

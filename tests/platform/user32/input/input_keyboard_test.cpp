@@ -2,7 +2,7 @@
 #include "platform/user32/input/input_delivery.h"
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 using KeyboardTest = QueueTest;
@@ -187,4 +187,4 @@ TEST_F(KeyboardTest, CursorPositionCanBeSetAndIsClamped) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

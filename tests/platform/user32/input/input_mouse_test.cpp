@@ -2,7 +2,7 @@
 // capture, double clicks, the wheel.
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 using MouseTest = QueueTest;
@@ -270,4 +270,4 @@ TEST_F(MouseTest, XButtonsCarryTheirNumber) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

@@ -1,5 +1,5 @@
 // Focus, activation, capture and the enabled state, with their messages.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

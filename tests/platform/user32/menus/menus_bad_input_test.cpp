@@ -10,7 +10,7 @@
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 namespace {
 
 struct NotAMenu : layer::HandleObject {
@@ -138,4 +138,4 @@ TEST(MenusBadInput, MissingItemsAreNotFound) {
 }
 
 }  // namespace
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support

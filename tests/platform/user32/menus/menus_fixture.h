@@ -5,7 +5,7 @@
 
 #include "platform/win32.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 
 inline MENUITEMINFOA ItemInfo(UINT mask) {
   MENUITEMINFOA info{};
@@ -48,4 +48,4 @@ inline std::string Ids(HMENU menu) {
   return ids;
 }
 
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support

@@ -5,7 +5,7 @@
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 namespace {
 
 TEST(Menus, CreateGivesDistinctEmptyLiveMenus) {
@@ -283,4 +283,4 @@ TEST(Menus, FlagCallsAppendInsertModifyAndName) {
 }
 
 }  // namespace
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support

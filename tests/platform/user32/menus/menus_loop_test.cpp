@@ -9,8 +9,9 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
+#include "tests/support/layer_fixture.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 namespace {
 
 using testing::MouseButton;
@@ -80,11 +81,7 @@ class MenuLoopTest : public ::testing::Test {
     heard.clear();
     steps.clear();
     nextStep = 0;
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Owner;
-    windowClass.lpszClassName = "MenuLoopOwner";
-    RegisterClassExA(&windowClass);
+    RegisterTestClass({.name = "MenuLoopOwner", .procedure = Owner});
     bar = CreateMenu();
     file = CreatePopupMenu();
     edit = CreatePopupMenu();
@@ -346,4 +343,4 @@ TEST_F(MenuLoopTest, DropDownDrawsMarksGreyAndHighlight) {
 }
 
 }  // namespace
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support

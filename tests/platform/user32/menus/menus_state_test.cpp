@@ -7,7 +7,7 @@
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 namespace {
 
 UINT IdOf(HMENU menu) {
@@ -177,4 +177,4 @@ TEST_F(MenuTree, ChangingCallsAreTracedAndQueriesAreNot) {
 }
 
 }  // namespace
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support

@@ -6,8 +6,9 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
+#include "tests/support/layer_fixture.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 namespace {
 
 struct Sent {
@@ -37,11 +38,7 @@ class Track : public ::testing::Test {
   void SetUp() override {
     sent.clear();
     trackAgainOnEnter = false;
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Owner;
-    windowClass.lpszClassName = "TrackOwner";
-    RegisterClassExA(&windowClass);
+    RegisterTestClass({.name = "TrackOwner", .procedure = Owner});
     owner = CreateWindowExA(0, "TrackOwner", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr,
                             nullptr, nullptr, nullptr);
     popup = CreatePopupMenu();
@@ -147,4 +144,4 @@ TEST_F(Track, RefusesEmptyMenusBadHandlesAndASecondLoopSendingNothing) {
 }
 
 }  // namespace
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support

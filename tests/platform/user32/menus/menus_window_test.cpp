@@ -7,18 +7,15 @@
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
+#include "tests/support/layer_fixture.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 namespace {
 
 constexpr DWORD kFormStyle = 0x06CF0000;  // the demonstration form's overlapped style
 
 HWND CreateForm(DWORD style = kFormStyle) {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.lpszClassName = "MenuTestForm";
-  RegisterClassExA(&windowClass);
+  RegisterTestClass({.name = "MenuTestForm", .procedure = DefWindowProcA});
   return CreateWindowExA(0, "MenuTestForm", "form", style, 10, 10, 370, 250, nullptr, nullptr,
                          GetModuleHandleA(nullptr), nullptr);
 }
@@ -177,4 +174,4 @@ TEST(SystemMenu, RevertDropsTheCopyAndWindowsWithoutSysMenuHaveNone) {
 }
 
 }  // namespace
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support

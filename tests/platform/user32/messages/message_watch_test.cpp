@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::layer {
 namespace {
@@ -29,11 +30,7 @@ LRESULT CALLBACK Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 HWND Window(const char* name) {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = Answer;
-  windowClass.lpszClassName = "Watched";
-  RegisterClassExA(&windowClass);
+  test_support::RegisterTestClass({.name = "Watched", .procedure = Answer});
   return CreateWindowExA(0, "Watched", name, WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, nullptr,
                          nullptr);
 }

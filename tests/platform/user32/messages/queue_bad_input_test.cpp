@@ -2,7 +2,7 @@
 // each fails the Windows way and changes nothing.
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 struct BadCall {
@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 using PostPointersTest = QueueTest;
@@ -168,4 +168,4 @@ TEST_F(PostPointersTest, SystemMessagesCarryingPointersAreSendOnly) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

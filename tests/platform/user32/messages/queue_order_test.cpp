@@ -2,7 +2,7 @@
 // PM_NOREMOVE; messages of destroyed windows.
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 using QueueOrderTest = QueueTest;
@@ -219,4 +219,4 @@ TEST_F(QueueOrderTest, DispatchCallsTheWindowProcedureAndReturnsItsResult) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

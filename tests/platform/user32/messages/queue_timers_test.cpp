@@ -1,7 +1,7 @@
 // Timers on the virtual clock, TIMERPROC dispatch, and GetMessageA's waiting.
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 using QueueTimerTest = QueueTest;
@@ -176,9 +176,9 @@ TEST_F(QueueTimerTest, RealClockWaitsForRealTime) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 TEST_F(QueueTimerTest, ATimerMessageOnlyLookedAtKeepsItsPlaceBeforeLaterPosts) {
@@ -198,4 +198,4 @@ TEST_F(QueueTimerTest, ATimerMessageOnlyLookedAtKeepsItsPlaceBeforeLaterPosts) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

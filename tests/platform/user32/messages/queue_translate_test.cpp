@@ -1,7 +1,7 @@
 // TranslateMessage on the US layout: which key presses post which character.
 #include "tests/support/queue_fixture.h"
 
-namespace quenkar::queue_tests {
+namespace quenkar::test_support {
 namespace {
 
 struct CharacterCase {
@@ -103,4 +103,4 @@ TEST_F(QueueTest, TypeTextGoesThroughTheKeyboard) {
 }
 
 }  // namespace
-}  // namespace quenkar::queue_tests
+}  // namespace quenkar::test_support

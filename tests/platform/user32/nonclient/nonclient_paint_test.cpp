@@ -2,17 +2,15 @@
 #include <functional>
 
 #include "tests/support/gdi_fixture.h"
+#include "tests/support/layer_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 HWND CreateFramed(DWORD style, DWORD exStyle = 0, HMENU menu = nullptr) {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.lpszClassName = "NonClientTest";
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  RegisterClassExA(&wc);
+  RegisterTestClass({.name = "NonClientTest",
+                     .procedure = DefWindowProcA,
+                     .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
   return CreateWindowExA(exStyle, "NonClientTest", "Caption", style, 10, 10, 200, 120, nullptr,
                          menu, nullptr, nullptr);
 }
@@ -22,14 +20,14 @@ TEST(NonClientPaint, CaptionFollowsActivation) {
   ASSERT_NE(hwnd, nullptr);
   const int frame = GetSystemMetrics(SM_CYFRAME);
   SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
-  EXPECT_EQ(WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(testing::WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_ACTIVECAPTION));
   SendMessageA(hwnd, WM_NCACTIVATE, FALSE, 0);
-  EXPECT_EQ(WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_INACTIVECAPTION));
+  EXPECT_EQ(testing::WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_INACTIVECAPTION));
   SendMessageA(hwnd, WM_NCPAINT, 1, 0);  // repaints as last activated
-  EXPECT_EQ(WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_INACTIVECAPTION));
-  EXPECT_EQ(WindowPixel(hwnd, 0, 60), GetSysColor(COLOR_3DLIGHT));
-  EXPECT_EQ(WindowPixel(hwnd, 199, 60), GetSysColor(COLOR_3DDKSHADOW));
-  EXPECT_EQ(WindowPixel(hwnd, 3, 60), GetSysColor(COLOR_INACTIVEBORDER));
+  EXPECT_EQ(testing::WindowPixel(hwnd, frame, frame), GetSysColor(COLOR_INACTIVECAPTION));
+  EXPECT_EQ(testing::WindowPixel(hwnd, 0, 60), GetSysColor(COLOR_3DLIGHT));
+  EXPECT_EQ(testing::WindowPixel(hwnd, 199, 60), GetSysColor(COLOR_3DDKSHADOW));
+  EXPECT_EQ(testing::WindowPixel(hwnd, 3, 60), GetSysColor(COLOR_INACTIVEBORDER));
   DestroyWindow(hwnd);
 }
 
@@ -51,12 +49,13 @@ TEST(NonClientPaint, MenuBarStripAndClientEdge) {
   ClientToScreen(hwnd, &origin);
   const int clientTop = origin.y - window.top, clientLeft = origin.x - window.left;
   // The strip right above the client edge is the menu colour at its far right.
-  EXPECT_EQ(WindowPixel(hwnd, 190, clientTop - 4), GetSysColor(COLOR_MENU));
-  EXPECT_EQ(WindowPixel(hwnd, clientLeft - 2, clientTop + 5), GetSysColor(COLOR_3DSHADOW));
-  EXPECT_EQ(WindowPixel(hwnd, clientLeft - 1, clientTop + 5), GetSysColor(COLOR_3DDKSHADOW));
+  EXPECT_EQ(testing::WindowPixel(hwnd, 190, clientTop - 4), GetSysColor(COLOR_MENU));
+  EXPECT_EQ(testing::WindowPixel(hwnd, clientLeft - 2, clientTop + 5), GetSysColor(COLOR_3DSHADOW));
+  EXPECT_EQ(testing::WindowPixel(hwnd, clientLeft - 1, clientTop + 5),
+            GetSysColor(COLOR_3DDKSHADOW));
   int ink = 0;  // the item's text
   for (int y = clientTop - 20; y < clientTop - 2; ++y)
-    for (int x = 4; x < 40; ++x) ink += WindowPixel(hwnd, x, y) != GetSysColor(COLOR_MENU);
+    for (int x = 4; x < 40; ++x) ink += testing::WindowPixel(hwnd, x, y) != GetSysColor(COLOR_MENU);
   EXPECT_GT(ink, 10);
   DestroyWindow(hwnd);
 }
@@ -69,17 +68,14 @@ int CloseButtonPixels(HWND hwnd, COLORREF color) {
   int count = 0;
   for (int y = frame; y < frame + GetSystemMetrics(SM_CYCAPTION) - 1; ++y)
     for (int x = width - frame - GetSystemMetrics(SM_CXSIZE); x < width - frame; ++x)
-      count += WindowPixel(hwnd, x, y) == color;
+      count += testing::WindowPixel(hwnd, x, y) == color;
   return count;
 }
 
 TEST(NonClientPaint, CloseButtonIsGreyedWhereTheSystemMenuOrTheClassForbidsClosing) {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.style = CS_NOCLOSE;
-  wc.lpszClassName = "NoCloseLook";
-  ASSERT_NE(RegisterClassExA(&wc), 0);
+  ASSERT_NE(
+      RegisterTestClass({.name = "NoCloseLook", .procedure = DefWindowProcA, .style = CS_NOCLOSE}),
+      0);
   struct Case {
     const char* name;
     const char* className;
@@ -112,7 +108,7 @@ int TitleInk(HWND hwnd) {
   int count = 0;
   for (int y = frame; y < frame + GetSystemMetrics(SM_CYCAPTION) - 1; ++y)
     for (int x = frame; x < 120; ++x)
-      count += WindowPixel(hwnd, x, y) == GetSysColor(COLOR_CAPTIONTEXT);
+      count += testing::WindowPixel(hwnd, x, y) == GetSysColor(COLOR_CAPTIONTEXT);
   return count;
 }
 
@@ -168,7 +164,7 @@ TEST(NonClientPaint, ANewFrameStyleShowsAfterTheFrameChangedUpdate) {
     int ink = 0;
     for (int y = frame + 2; y < frame + GetSystemMetrics(SM_CYCAPTION) - 2; ++y)
       for (int x = right - button + 2; x < right - 2; ++x)
-        ink += WindowPixel(hwnd, x, y) == GetSysColor(COLOR_BTNTEXT);
+        ink += testing::WindowPixel(hwnd, x, y) == GetSysColor(COLOR_BTNTEXT);
     return ink;
   };
   ASSERT_GT(maximiseInk(), 0);
@@ -181,12 +177,12 @@ TEST(NonClientPaint, ANewFrameStyleShowsAfterTheFrameChangedUpdate) {
 
 TEST(NonClientPaint, HiddenAndMinimisedWindowsAreLeftAlone) {
   HWND hwnd = CreateFramed(WS_OVERLAPPEDWINDOW);
-  const COLORREF before = WindowPixel(hwnd, 5, 5);
+  const COLORREF before = testing::WindowPixel(hwnd, 5, 5);
   SendMessageA(hwnd, WM_NCPAINT, 1, 0);
   SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
-  EXPECT_EQ(WindowPixel(hwnd, 5, 5), before);
+  EXPECT_EQ(testing::WindowPixel(hwnd, 5, 5), before);
   DestroyWindow(hwnd);
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

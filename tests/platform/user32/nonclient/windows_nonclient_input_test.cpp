@@ -1,6 +1,6 @@
 // The non-client mouse and the system keys through DefaultWindowProcA: caption buttons tracked
 // to their release, move and size loops, Alt+F4 and the keyboard menu.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(NonClientInputTest, CaptionButtonsAndTheirDisabledStates) {
   SendMessageA(form, WM_NCLBUTTONDOWN, HTMINBUTTON, Screen(777, 400));
   EXPECT_TRUE(IsIconic(form));
 
-  ASSERT_NE(RegisterTestClass("NoClose", CS_NOCLOSE), 0);
+  ASSERT_NE(RegisterTestClass({.name = "NoClose", .style = CS_NOCLOSE}), 0);
   const HWND noClose = CreateWindowExA(0, "NoClose", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 455, 387,
                                        370, 250, nullptr, nullptr, nullptr, nullptr);
   SendMessageA(noClose, WM_NCLBUTTONDOWN, HTCLOSE, Screen(811, 400));

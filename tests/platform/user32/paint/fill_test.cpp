@@ -1,7 +1,7 @@
 // FillRect, FrameRect, InvertRect and the brushes they take.
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kWhite = RGB(255, 255, 255);
@@ -141,4 +141,4 @@ TEST(FillRect, LargeSurfacesAreFilledExactlyToTheEdges) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -2,7 +2,7 @@
 // RedrawWindow's flags, UpdateWindow, BeginPaint/EndPaint and default erasing.
 #include <functional>
 
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 #include "platform/user32/windows/window_lookup.h"
 
@@ -130,7 +130,9 @@ TEST_F(PaintTest, RepaintPaintsSynchronouslyOncePerWindow) {
 }
 
 TEST_F(PaintTest, BeginPaintErasesValidatesAndFillsThePaintStruct) {
-  ASSERT_NE(RegisterTestClass("Brushed", 0, 0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)), 0);
+  ASSERT_NE(RegisterTestClass(
+                {.name = "Brushed", .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)}),
+            0);
   const HWND hwnd = CreateWindowExA(0, "Brushed", "", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr,
                                     nullptr, nullptr, nullptr);
   ValidateRect(hwnd, nullptr);
@@ -228,7 +230,7 @@ TEST_F(PaintTest, ResizingInvalidatesOnlyTheNewStripsUnlessTheClassRedraws) {
   ValidateRect(plain, nullptr);
   MoveWindow(plain, 0, 0, 60, 40, TRUE);
   EXPECT_EQ(UpdateRect(plain), (RECT{40, 0, 60, 40}));
-  ASSERT_NE(RegisterTestClass("Redraws", CS_HREDRAW | CS_VREDRAW), 0);
+  ASSERT_NE(RegisterTestClass({.name = "Redraws", .style = CS_HREDRAW | CS_VREDRAW}), 0);
   const HWND redraws = CreateWindowExA(0, "Redraws", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40,
                                        nullptr, nullptr, nullptr, nullptr);
   ValidateRect(redraws, nullptr);

@@ -6,7 +6,7 @@
 
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 void Paint(HWND hwnd, COLORREF color) {
@@ -25,15 +25,16 @@ TEST(Screen, ComposesVisibleWindowsInZOrderOverTheDesktop) {
   Paint(bottom, RGB(255, 0, 0));
   Paint(top, RGB(0, 0, 255));
   WindowObject(hidden).surface->pixels.assign(2500, 0x00FFFFFF);
-  EXPECT_EQ(ScreenPixel(5, 5), GetSysColor(COLOR_DESKTOP));
-  EXPECT_EQ(ScreenPixel(15, 15), RGB(255, 0, 0));
-  EXPECT_EQ(ScreenPixel(25, 25), RGB(0, 0, 255));
-  EXPECT_EQ(ScreenPixel(35, 35), RGB(0, 0, 255));
-  EXPECT_EQ(ScreenPixel(-1, 0), CLR_INVALID);
-  EXPECT_EQ(ScreenPixel(1280, 0), CLR_INVALID);
-  EXPECT_EQ(WindowPixel(hidden, 1, 1), RGB(255, 255, 255));  // hidden windows still have pixels
-  EXPECT_EQ(WindowPixel(top, 20, 0), CLR_INVALID);
-  EXPECT_EQ(WindowPixel(nullptr, 0, 0), CLR_INVALID);
+  EXPECT_EQ(testing::ScreenPixel(5, 5), GetSysColor(COLOR_DESKTOP));
+  EXPECT_EQ(testing::ScreenPixel(15, 15), RGB(255, 0, 0));
+  EXPECT_EQ(testing::ScreenPixel(25, 25), RGB(0, 0, 255));
+  EXPECT_EQ(testing::ScreenPixel(35, 35), RGB(0, 0, 255));
+  EXPECT_EQ(testing::ScreenPixel(-1, 0), CLR_INVALID);
+  EXPECT_EQ(testing::ScreenPixel(1280, 0), CLR_INVALID);
+  EXPECT_EQ(testing::WindowPixel(hidden, 1, 1),
+            RGB(255, 255, 255));  // hidden windows still have pixels
+  EXPECT_EQ(testing::WindowPixel(top, 20, 0), CLR_INVALID);
+  EXPECT_EQ(testing::WindowPixel(nullptr, 0, 0), CLR_INVALID);
 }
 
 TEST(Screen, LayeredWindowsBlendAndDropTheirColourKey) {
@@ -49,10 +50,10 @@ TEST(Screen, LayeredWindowsBlendAndDropTheirColourKey) {
   top.layeredFlags = LWA_ALPHA | LWA_COLORKEY;
   top.layeredAlpha = 51;  // a fifth
   top.layeredColorKey = RGB(1, 2, 3);
-  EXPECT_EQ(ScreenPixel(5, 5), RGB(20, 0, 160));
-  EXPECT_EQ(ScreenPixel(1, 1), RGB(0, 0, 200));
+  EXPECT_EQ(testing::ScreenPixel(5, 5), RGB(20, 0, 160));
+  EXPECT_EQ(testing::ScreenPixel(1, 1), RGB(0, 0, 200));
   const std::string path = ::testing::TempDir() + "quenkar_layered.bmp";
-  ASSERT_TRUE(SaveScreenBitmap(path));
+  ASSERT_TRUE(testing::SaveScreenBitmap(path));
   std::remove(path.c_str());
 }
 
@@ -61,16 +62,16 @@ TEST(Screen, ClientPixelCountsFromTheClientArea) {
   HDC dc = GetDC(window);
   SetPixel(dc, 0, 0, RGB(1, 2, 3));
   ReleaseDC(window, dc);
-  EXPECT_EQ(ClientPixel(window, 0, 0), RGB(1, 2, 3));
-  EXPECT_EQ(WindowPixel(window, 3, 4), RGB(1, 2, 3));
+  EXPECT_EQ(testing::ClientPixel(window, 0, 0), RGB(1, 2, 3));
+  EXPECT_EQ(testing::WindowPixel(window, 3, 4), RGB(1, 2, 3));
 }
 
 TEST(Screen, SavesA24BitBitmapFile) {
-  SetScreenSize(5, 3);
+  testing::SetScreenSize(5, 3);
   HWND window = PlaceWindow(nullptr, {1, 1, 3, 2}, {1, 1, 3, 2}, WS_VISIBLE);
   Paint(window, RGB(10, 20, 30));
   const std::string path = ::testing::TempDir() + "quenkar_screen.bmp";
-  ASSERT_TRUE(SaveScreenBitmap(path));
+  ASSERT_TRUE(testing::SaveScreenBitmap(path));
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
@@ -84,12 +85,12 @@ TEST(Screen, SavesA24BitBitmapFile) {
   EXPECT_EQ(file[at + 1], 20);
   EXPECT_EQ(file[at + 2], 10);
   const std::string windowPath = ::testing::TempDir() + "quenkar_window.bmp";
-  EXPECT_TRUE(SaveWindowBitmap(window, windowPath));
-  EXPECT_FALSE(SaveWindowBitmap(nullptr, windowPath));
-  EXPECT_FALSE(SaveScreenBitmap("/nonexistent-dir/x.bmp"));
+  EXPECT_TRUE(testing::SaveWindowBitmap(window, windowPath));
+  EXPECT_FALSE(testing::SaveWindowBitmap(nullptr, windowPath));
+  EXPECT_FALSE(testing::SaveScreenBitmap("/nonexistent-dir/x.bmp"));
   std::remove(path.c_str());
   std::remove(windowPath.c_str());
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

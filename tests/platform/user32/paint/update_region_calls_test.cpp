@@ -1,6 +1,6 @@
 // InvalidateRgn, ValidateRgn, GetUpdateRgn, RedrawWindow with a region, and SetWindowRgn: the
 // region forms share the update region with the rectangle forms.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/user32/user32_state.h"
 #include "tests/support/gdi_fixture.h"
 
-namespace quenkar::testing {
+namespace quenkar::test_support {
 namespace {
 
 // A 40 x 30 top-level window at (100, 50) with a 4-pixel frame all round.
@@ -229,4 +229,4 @@ TEST(ScreenDC, DrawsOnTheDesktopAndNotIntoWindows) {
 }
 
 }  // namespace
-}  // namespace quenkar::testing
+}  // namespace quenkar::test_support

@@ -1,5 +1,5 @@
 // The classic look's system colours and metrics, and the work area, as programs read them.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <thread>
 
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

@@ -1,5 +1,5 @@
 // CreateWindowExA: message order, style fixes, size limits, CREATESTRUCTA and failed creation.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {
@@ -165,7 +165,7 @@ TEST_F(CreateTest, CreateStructCarriesTheArguments) {
   std::vector<CREATESTRUCTA> seen;
   bool visibleDuringCreate = true;
   LONG extraReadInside = -1;
-  ASSERT_NE(RegisterTestClass("WithExtra", 0, 8), 0);
+  ASSERT_NE(RegisterTestClass({.name = "WithExtra", .windowExtra = 8}), 0);
   Handle([&](HWND hwnd, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (message == WM_NCCREATE || message == WM_CREATE) {
       seen.push_back(*reinterpret_cast<CREATESTRUCTA*>(lParam));

@@ -1,7 +1,7 @@
 // DestroyWindow and WM_CLOSE: hide first, owned windows first, WM_DESTROY top-down,
 // WM_NCDESTROY bottom-up, focus/activation/capture move on, handles dead for ever.
 #include "platform/user32/user32_state.h"
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

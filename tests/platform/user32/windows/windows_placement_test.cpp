@@ -1,5 +1,5 @@
 // WNDCLASS registration, and GetWindowPlacement/SetWindowPlacement through the show states.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

@@ -1,6 +1,6 @@
 // SetWindowPos, MoveWindow and BringWindowToTop: messages with and without change, the final
 // WINDOWPOS, z-order, and the rectangles read back.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

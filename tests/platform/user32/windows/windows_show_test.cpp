@@ -1,5 +1,5 @@
 // ShowWindow: show, hide, minimise, maximise and restore, with their messages and end states.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

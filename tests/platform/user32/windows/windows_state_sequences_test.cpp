@@ -2,7 +2,7 @@
 // starts from the same windows, does one thing, and names every state message in order.
 #include <map>
 
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {

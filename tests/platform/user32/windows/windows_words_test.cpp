@@ -1,5 +1,5 @@
 // Window words, class words, classes, text, properties, layering and the tree queries.
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {
@@ -8,7 +8,7 @@ using ::testing::ElementsAre;
 using WordsTest = WindowTest;
 
 TEST_F(WordsTest, ExtraBytesAreBoundsCheckedForBothWordSizes) {
-  ASSERT_NE(RegisterTestClass("Extra12", 0, 12), 0);
+  ASSERT_NE(RegisterTestClass({.name = "Extra12", .windowExtra = 12}), 0);
   const HWND hwnd =
       CreateWindowExA(0, "Extra12", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
   struct Case {
@@ -103,8 +103,10 @@ TEST_F(WordsTest, SubclassingThroughTheProcedureWord) {
 }
 
 TEST_F(WordsTest, ClassWordsApplyToEveryWindowOfTheClass) {
-  ASSERT_NE(RegisterTestClass("TForm", CS_DBLCLKS, sizeof(LONG_PTR),
-                              reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+  ASSERT_NE(RegisterTestClass({.name = "TForm",
+                               .style = CS_DBLCLKS,
+                               .windowExtra = sizeof(LONG_PTR),
+                               .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}),
             0);
   const HWND a =
       CreateWindowExA(0, "TForm", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);

@@ -1,4 +1,4 @@
-#include "tests/support/windows_test_support.h"
+#include "tests/support/layer_fixture.h"
 
 #include <cstdio>
 

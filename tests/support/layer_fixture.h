@@ -1,10 +1,11 @@
-// Shared by the window tests: a steerable window procedure, class registration, and the
-// journal read back as message names.
+// The layer tests' fixture: a window procedure tests steer, the test window class, the journal
+// read back as delivered messages and traced calls, and the window test base.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,21 +15,48 @@
 #include "platform/core/process.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
-#include "tests/support/test_procedure.h"
 
 namespace quenkar::test_support {
 
+// Answers a message instead of DefWindowProcA when it returns a value.
+using Handler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
+
+inline Handler& CurrentHandler() {
+  static Handler handler;
+  return handler;
+}
+
+// A window procedure tests steer: it answers through the current handler and leaves the rest to
+// DefWindowProcA.
+inline LRESULT CALLBACK TestProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const Handler& handler = CurrentHandler()) {
+    if (const std::optional<LRESULT> answer = handler(hwnd, message, wParam, lParam))
+      return *answer;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
 inline constexpr const char* kTestClass = "TestWindow";
 
-inline ATOM RegisterTestClass(const char* name = kTestClass, UINT style = 0, int windowExtra = 0,
-                              HBRUSH background = nullptr, WNDPROC procedure = TestProcedure) {
+// A window class for a test; the fields left out are zero.
+struct TestClass {
+  const char* name = kTestClass;
+  WNDPROC procedure = TestProcedure;
+  UINT style = 0;
+  int windowExtra = 0;
+  HBRUSH background = nullptr;
+  HINSTANCE instance = nullptr;
+};
+
+inline ATOM RegisterTestClass(const TestClass& c = {}) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(WNDCLASSEXA);
-  wc.style = style;
-  wc.lpfnWndProc = procedure;
-  wc.cbWndExtra = windowExtra;
-  wc.hbrBackground = background;
-  wc.lpszClassName = name;
+  wc.style = c.style;
+  wc.lpfnWndProc = c.procedure;
+  wc.cbWndExtra = c.windowExtra;
+  wc.hInstance = c.instance;
+  wc.hbrBackground = c.background;
+  wc.lpszClassName = c.name;
   return RegisterClassExA(&wc);
 }
 
