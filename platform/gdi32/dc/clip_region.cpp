@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/caller_memory.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/region_object.h"
 
@@ -21,14 +22,25 @@ Region CurrentClip(const DeviceContext& dc) {
   return dc.state.hasClipRegion ? dc.state.clipRegion : Region(kEverything);
 }
 
-// Combines the DC's clip with `other` (null only for RGN_COPY, which removes the clip).
+// What the DC's clip comes to inside the visible area.
+int ClipKind(DeviceContext& dc) {
+  Canvas canvas;
+  if (!ResolveCanvas(dc, canvas)) return NULLREGION;
+  return canvas.clip->empty()       ? NULLREGION
+         : canvas.clip->size() == 1 ? SIMPLEREGION
+                                    : COMPLEXREGION;
+}
+
+// Combines the DC's clip with `other` (null only for RGN_COPY, which removes the clip). Should
+// memory run out while the answer is worked out, the previous clip comes back: a failed call
+// changes nothing.
 int Combine(DeviceContext& dc, const Region* other, int mode) {
+  Region clip;
   if (mode == RGN_COPY) {
-    dc.state.hasClipRegion = other != nullptr;
-    dc.state.clipRegion = other ? *other : Region();
+    if (other) clip = *other;
   } else {
     if (!other) return Fail(ERROR_INVALID_PARAMETER, ERROR);
-    Region clip = CurrentClip(dc);
+    clip = CurrentClip(dc);
     switch (mode) {
       case RGN_AND:
         clip.Intersect(*other);
@@ -45,14 +57,16 @@ int Combine(DeviceContext& dc, const Region* other, int mode) {
       default:
         return Fail(ERROR_INVALID_PARAMETER, ERROR);
     }
-    dc.state.hasClipRegion = true;
-    dc.state.clipRegion = std::move(clip);
   }
-  Canvas canvas;
-  if (!ResolveCanvas(dc, canvas)) return NULLREGION;
-  return canvas.clip->empty()       ? NULLREGION
-         : canvas.clip->size() == 1 ? SIMPLEREGION
-                                    : COMPLEXREGION;
+  const bool hadClip = std::exchange(dc.state.hasClipRegion, mode != RGN_COPY || other);
+  std::swap(dc.state.clipRegion, clip);
+  try {
+    return ClipKind(dc);
+  } catch (...) {
+    dc.state.hasClipRegion = hadClip;
+    std::swap(dc.state.clipRegion, clip);
+    throw;
+  }
 }
 
 }  // namespace
@@ -74,30 +88,36 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) try {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   const RegionObject* region = hrgn ? FindRegion(hrgn) : nullptr;
   if (hrgn && !region) return Fail(ERROR_INVALID_HANDLE, ERROR);
   return Combine(*dc, region ? &region->region : nullptr, mode);
+} catch (...) {
+  return FailForLackOfMemory(int{ERROR});
 }
 
 int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
   return ExtSelectClipRgn(hdc, hrgn, RGN_COPY);
 }
 
-int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) try {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   const Region area(Normalized(RECT{left, top, right, bottom}));
   return Combine(*dc, &area, RGN_AND);
+} catch (...) {
+  return FailForLackOfMemory(int{ERROR});
 }
 
-int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) try {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   const Region area(Normalized(RECT{left, top, right, bottom}));
   return Combine(*dc, &area, RGN_DIFF);
+} catch (...) {
+  return FailForLackOfMemory(int{ERROR});
 }
 
 // 1 with a copy of the clip in hrgn, 0 when the DC has none, -1 on error.
@@ -111,7 +131,7 @@ int WINAPI GetClipRgn(HDC hdc, HRGN hrgn) {
 }
 
 // The bounds of what drawing can reach, in logical units.
-int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
+int WINAPI GetClipBox(HDC hdc, LPRECT lprect) try {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   Canvas canvas;
@@ -123,5 +143,7 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
   }
   if (!CopyToCaller(lprect, &box, sizeof box)) return Fail(ERROR_NOACCESS, ERROR);
   return kind;
+} catch (...) {
+  return FailForLackOfMemory(int{ERROR});
 }
 }

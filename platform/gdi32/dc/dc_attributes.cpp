@@ -1,4 +1,5 @@
 // The DC's colours, modes, positions and saved states.
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 
 namespace quenkar::layer {
@@ -44,6 +45,8 @@ COLORREF GetColor(HDC hdc, COLORREF DCAttributes::*member) {
 }  // namespace quenkar::layer
 
 using quenkar::layer::DCAttributes;
+
+using quenkar::layer::FailForLackOfMemory;
 
 extern "C" {
 
@@ -128,13 +131,15 @@ BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
   return TRUE;
 }
 
-int WINAPI SaveDC(HDC hdc) {
+int WINAPI SaveDC(HDC hdc) try {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return 0;
   RetainSelections(dc->state);
   dc->saved.push_back(dc->state);
   return int(dc->saved.size());
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 
 BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {

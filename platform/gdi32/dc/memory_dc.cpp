@@ -1,13 +1,18 @@
 // CreateCompatibleDC and DeleteDC.
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
+
+using quenkar::layer::FailForLackOfMemory;
 
 extern "C" {
 
-HDC WINAPI CreateCompatibleDC(HDC hdc) {
+HDC WINAPI CreateCompatibleDC(HDC hdc) try {
   using namespace quenkar::layer;
   if (hdc && !FindDC(hdc)) return nullptr;
   DeviceContext* dc = CreateDC(DCType::Memory);
   return dc ? dc->handle : nullptr;
+} catch (...) {
+  return FailForLackOfMemory(HDC{});
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/brush_paint.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/draw/mix.h"
@@ -243,13 +244,16 @@ BOOL StretchBetween(HDC hdcDest, BlitRect to, HDC hdcSrc, BlitRect from, DWORD r
 
 extern "C" {
 
-BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
+BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) try {
   DeviceContext* dc = FindDC(hdc);
   if (!dc || RopUsesSource(RopTable(rop))) return FALSE;
   return Blit(*dc, {x, y, w, h}, nullptr, {}, rop);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1,
+                   DWORD rop) try {
   // Negative sizes describe the same rectangle from its other corner; BitBlt never mirrors.
   long long lx = x, ly = y, lw = cx, lh = cy, sx = x1, sy = y1;
   if (lw < 0) {
@@ -263,11 +267,15 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     lh = -lh;
   }
   return StretchBetween(hdc, {lx, ly, lw, lh}, hdcSrc, {sx, sy, lw, lh}, rop);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,
-                       int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop) {
+                       int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop) try {
   return StretchBetween(hdcDest, {xDest, yDest, wDest, hDest}, hdcSrc, {xSrc, ySrc, wSrc, hSrc},
                         rop);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

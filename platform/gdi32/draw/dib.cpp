@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/draw/blit.h"
 #include "platform/gdi32/draw/colors.h"
@@ -86,6 +87,8 @@ void WriteColorTable(BITMAPINFO& info, std::span<const std::uint32_t> table) {
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 // With no buffer, the header describes the bitmap (at its own depth unless one is asked);
@@ -127,7 +130,7 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
 }
 
 int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,
-                     const BITMAPINFO* lpbmi, UINT ColorUse) {
+                     const BITMAPINFO* lpbmi, UINT ColorUse) try {
   using namespace quenkar::layer;
   (void)hdc;  // the DC only matters for palette-relative colours, which resolve alike here
   BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
@@ -155,11 +158,13 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* 
     ++copied;
   }
   return copied;
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
                          int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
-                         const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop) {
+                         const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop) try {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   DibLayout layout;
@@ -177,5 +182,7 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
             rop))
     return 0;
   return SrcHeight < 0 ? -SrcHeight : SrcHeight;
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 }

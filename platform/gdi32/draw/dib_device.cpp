@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/draw/dib.h"
 
@@ -26,11 +27,13 @@ std::vector<BYTE> BandInfo(const BITMAPINFO& info, UINT usage, long long lines) 
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 // A bitmap compatible with the DC, of the header's size, with the rows when CBM_INIT asks.
 HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit,
-                              const void* pjBits, const BITMAPINFO* pbmi, UINT iUsage) {
+                              const void* pjBits, const BITMAPINFO* pbmi, UINT iUsage) try {
   if (!pbmih || pbmih->biSize < sizeof(BITMAPINFOHEADER)) return nullptr;
   const LONG height = pbmih->biHeight < 0 ? -pbmih->biHeight : pbmih->biHeight;
   HBITMAP bitmap = CreateCompatibleBitmap(hdc, pbmih->biWidth, height);
@@ -40,13 +43,15 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flIn
     return nullptr;
   }
   return bitmap;
+} catch (...) {
+  return FailForLackOfMemory(HBITMAP{});
 }
 
 // The bits hold scan lines [StartScan, StartScan + cLines) of the DIB; the source rectangle is
 // in the whole DIB's coordinates. Copied one to one.
 int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
                              UINT StartScan, UINT cLines, const void* lpvBits,
-                             const BITMAPINFO* lpbmi, UINT ColorUse) {
+                             const BITMAPINFO* lpbmi, UINT ColorUse) try {
   using namespace quenkar::layer;
   if (!FindDC(hdc) || !lpvBits || !lpbmi || cLines == 0) return 0;
   const std::vector<BYTE> band = BandInfo(*lpbmi, ColorUse, cLines);
@@ -57,5 +62,7 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
   StretchDIBits(hdc, xDest, yDest, int(w), int(h), xSrc, int(bandY), int(w), int(h), lpvBits, info,
                 ColorUse, SRCCOPY);
   return int(cLines);
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 }

@@ -1,10 +1,13 @@
 // LineTo and Polyline with the selected pen.
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/pen_paint.h"
 #include "platform/gdi32/draw/raster.h"
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
-BOOL WINAPI LineTo(HDC hdc, int x, int y) {
+BOOL WINAPI LineTo(HDC hdc, int x, int y) try {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return FALSE;
@@ -17,9 +20,11 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) {
   DrawSegment(canvas, pen, ToSurface(canvas, from.x, from.y), ToSurface(canvas, x, y), damage);
   AddDamage(canvas, damage);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) try {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc || !apt || cpt < 2) return FALSE;
@@ -32,5 +37,7 @@ BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
                 ToSurface(canvas, apt[i].x, apt[i].y), damage);
   AddDamage(canvas, damage);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

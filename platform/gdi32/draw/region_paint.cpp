@@ -1,5 +1,6 @@
 // FillRgn, PaintRgn, FrameRgn and InvertRgn: painting a region's pixels with a brush, the
 // selected brush, a frame of the brush or an inversion. The region is in logical units.
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/blit.h"
 #include "platform/gdi32/draw/brush_paint.h"
 #include "platform/gdi32/draw/raster.h"
@@ -41,24 +42,30 @@ Region Border(const Region& region, int width, int height) {
 
 extern "C" {
 
-BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
+BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) try {
   const RegionObject* object = FindRegion(hrgn);
   return object && PaintRegion(hdc, object->region, hbr);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn) {
+BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn) try {
   const DeviceContext* dc = FindDC(hdc);
   const RegionObject* object = FindRegion(hrgn);
   return dc && object && PaintRegion(hdc, object->region, dc->state.brush);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) {
+BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) try {
   const RegionObject* object = FindRegion(hrgn);
   if (!object || w < 0 || h < 0) return FALSE;
   return PaintRegion(hdc, Border(object->region, w, h), hbr);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI InvertRgn(HDC hdc, HRGN hrgn) {
+BOOL WINAPI InvertRgn(HDC hdc, HRGN hrgn) try {
   DeviceContext* dc = FindDC(hdc);
   const RegionObject* object = FindRegion(hrgn);
   if (!dc || !object) return FALSE;
@@ -67,5 +74,7 @@ BOOL WINAPI InvertRgn(HDC hdc, HRGN hrgn) {
     if (!Blit(*dc, area, nullptr, {}, DSTINVERT)) return FALSE;
   }
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

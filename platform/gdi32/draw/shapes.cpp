@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/brush_paint.h"
 #include "platform/gdi32/draw/pen_paint.h"
@@ -131,38 +132,42 @@ BOOL DrawShape(HDC hdc, ShapeBox::Kind kind, int l, int t, int r, int b, int cw 
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
-BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) try {
   using namespace quenkar::layer;
   return DrawShape(hdc, ShapeBox::Kind::Rectangle, left, top, right, bottom);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) try {
   using namespace quenkar::layer;
   return DrawShape(hdc, ShapeBox::Kind::Ellipse, left, top, right, bottom);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width,
+                      int height) try {
   using namespace quenkar::layer;
   const auto magnitude = [](int v) { return int(std::min<long long>(std::llabs(v), INT_MAX)); };
   return DrawShape(hdc, ShapeBox::Kind::RoundRect, left, top, right, bottom, magnitude(width),
                    magnitude(height));
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) try {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc || !apt || cpt < 2) return FALSE;
   Canvas c;
   if (!ResolveCanvas(*dc, c)) return FALSE;
   if (c.Empty()) return TRUE;
-  std::vector<POINT> points;
-  try {
-    points.resize(static_cast<std::size_t>(cpt));
-  } catch (const std::bad_alloc&) {
-    return Fail(ERROR_NOT_ENOUGH_MEMORY, FALSE);
-  }
+  std::vector<POINT> points(static_cast<std::size_t>(cpt));
   for (int i = 0; i < cpt; ++i) points[std::size_t(i)] = ToSurface(c, apt[i].x, apt[i].y);
   RECT damage{0, 0, 0, 0};
   FillPolygon(c, BrushPaint::For(c, dc->state.brush), points, dc->state.polyFillMode == WINDING,
@@ -172,5 +177,7 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     DrawSegment(c, pen, points[i], points[(i + 1) % points.size()], damage);
   AddDamage(c, damage);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

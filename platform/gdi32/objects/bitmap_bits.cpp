@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/core/caller_memory.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/pixel_rows.h"
@@ -41,10 +42,12 @@ void UnpackBitmap(BitmapObject& bitmap, const BYTE* bits) {
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 // With no buffer, the size the whole bitmap needs.
-LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits) {
+LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits) try {
   using namespace quenkar::layer;
   const BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbit);
   if (!bitmap) return Fail(ERROR_INVALID_HANDLE, LONG{0});
@@ -53,10 +56,12 @@ LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits) {
   const std::vector<BYTE> bits = PackBitmap(*bitmap);
   const std::size_t n = std::min(bits.size(), std::size_t(cb));
   return CopyToCaller(lpvBits, bits.data(), n) ? LONG(n) : Fail(ERROR_NOACCESS, LONG{0});
+} catch (...) {
+  return FailForLackOfMemory(LONG{0});
 }
 
 // The first `cb` bytes replace the bitmap's; the rest stay as they were.
-LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const void* pvBits) {
+LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const void* pvBits) try {
   using namespace quenkar::layer;
   BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
   if (!bitmap) return Fail(ERROR_INVALID_HANDLE, LONG{0});
@@ -66,5 +71,7 @@ LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const void* pvBits) {
   std::memcpy(bits.data(), pvBits, n);
   UnpackBitmap(*bitmap, bits.data());
   return LONG(n);
+} catch (...) {
+  return FailForLackOfMemory(LONG{0});
 }
 }

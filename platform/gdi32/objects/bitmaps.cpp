@@ -2,6 +2,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
@@ -38,24 +39,30 @@ HBITMAP NewBitmap(int width, int height, int bitsPixel, const void* bits) {
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount,
-                            const void* lpBits) {
+                            const void* lpBits) try {
   using namespace quenkar::layer;
   // No planes is no bitmap at all, as an empty size is: the stock one.
   if (nPlanes == 0 && nWidth >= 0 && nHeight >= 0) return DefaultBitmap();
   if (nBitCount == 0 || (nPlanes > 1 && nBitCount > 1) || nPlanes > 32) return nullptr;
   const int depth = DeviceDepth((long long)nPlanes * nBitCount);
   return depth ? NewBitmap(nWidth, nHeight, depth, lpBits) : nullptr;
+} catch (...) {
+  return FailForLackOfMemory(HBITMAP{});
 }
 
-HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* pbm) {
+HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* pbm) try {
   if (!pbm) return nullptr;
   return CreateBitmap(pbm->bmWidth, pbm->bmHeight, pbm->bmPlanes, pbm->bmBitsPixel, pbm->bmBits);
+} catch (...) {
+  return FailForLackOfMemory(HBITMAP{});
 }
 
-HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
+HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) try {
   using namespace quenkar::layer;
   const DeviceContext* dc = FindDC(hdc);
   if (!dc) return nullptr;
@@ -64,5 +71,7 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     if (const BitmapObject* selected = SelectedObject<BitmapObject>(dc->state.bitmap))
       bitsPixel = selected->bitsPixel;
   return NewBitmap(cx, cy, bitsPixel, nullptr);
+} catch (...) {
+  return FailForLackOfMemory(HBITMAP{});
 }
 }

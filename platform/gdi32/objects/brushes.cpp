@@ -1,14 +1,17 @@
 // CreateBrushIndirect and its short forms.
 #include <memory>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/brush_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/stock_objects.h"
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
-HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) try {
   using namespace quenkar::layer;
   if (!plbrush) return nullptr;
   LOGBRUSH logBrush = *plbrush;
@@ -31,20 +34,28 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
   auto brush = std::make_unique<BrushObject>();
   brush->logBrush = logBrush;
   return static_cast<HBRUSH>(AddGdiObject(std::move(brush)));
+} catch (...) {
+  return FailForLackOfMemory(HBRUSH{});
 }
 
-HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+HBRUSH WINAPI CreateSolidBrush(COLORREF color) try {
   const LOGBRUSH brush{BS_SOLID, color, 0};
   return CreateBrushIndirect(&brush);
+} catch (...) {
+  return FailForLackOfMemory(HBRUSH{});
 }
 
-HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) {
+HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) try {
   const LOGBRUSH brush{BS_HATCHED, color, ULONG_PTR(unsigned(iHatch))};
   return CreateBrushIndirect(&brush);
+} catch (...) {
+  return FailForLackOfMemory(HBRUSH{});
 }
 
-HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {
+HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) try {
   const LOGBRUSH brush{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(hbm)};
   return CreateBrushIndirect(&brush);
+} catch (...) {
+  return FailForLackOfMemory(HBRUSH{});
 }
 }

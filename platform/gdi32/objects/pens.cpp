@@ -2,6 +2,7 @@
 #include <climits>
 #include <memory>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/pen_object.h"
 #include "platform/gdi32/objects/stock_objects.h"
@@ -39,11 +40,13 @@ bool ValidExtendedPen(DWORD penStyle, DWORD width, const LOGBRUSH& brush, DWORD 
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 // Windows keeps the absolute width and no height, takes the styles it has no cosmetic drawing
 // for (user styles, alternate, 9 to 15) as solid, and answers PS_NULL with the stock null pen.
-HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
+HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) try {
   using namespace quenkar::layer;
   if (!plpen) return nullptr;
   const UINT style = plpen->lopnStyle;
@@ -54,17 +57,21 @@ HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
                  {AbsoluteWidth(plpen->lopnWidth.x), 0},
                  plpen->lopnColor};
   return AddPen(std::move(pen));
+} catch (...) {
+  return FailForLackOfMemory(HPEN{});
 }
 
-HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
+HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) try {
   const LOGPEN pen{UINT(iStyle), {cWidth, 0}, color};
   return CreatePenIndirect(&pen);
+} catch (...) {
+  return FailForLackOfMemory(HPEN{});
 }
 
 // Drawn as the LOGPEN nearest to it: solid for user styles and alternate, in the brush's
 // colour, and nothing for a null brush.
 HPEN WINAPI ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle,
-                         const DWORD* pstyle) {
+                         const DWORD* pstyle) try {
   using namespace quenkar::layer;
   if (!plbrush || !ValidExtendedPen(iPenStyle, cWidth, *plbrush, cStyle, pstyle))
     return Fail(ERROR_INVALID_PARAMETER, HPEN{});
@@ -79,5 +86,7 @@ HPEN WINAPI ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush,
                  plbrush->lbColor};
   pen->extended = ExtendedPen{iPenStyle, cWidth, *plbrush, {pstyle, pstyle + cStyle}};
   return AddPen(std::move(pen));
+} catch (...) {
+  return FailForLackOfMemory(HPEN{});
 }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/caller_memory.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/region_object.h"
 #include "platform/gdi32/objects/region_shapes.h"
@@ -32,32 +33,44 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
+HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) try {
   return AddRegion(Region(Normalized(RECT{x1, y1, x2, y2})));
+} catch (...) {
+  return FailForLackOfMemory(HRGN{});
 }
 
-HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect) {
+HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect) try {
   if (!lprect) return Fail(ERROR_INVALID_PARAMETER, HRGN{});
   return CreateRectRgn(lprect->left, lprect->top, lprect->right, lprect->bottom);
+} catch (...) {
+  return FailForLackOfMemory(HRGN{});
 }
 
-HRGN WINAPI CreateEllipticRgn(int x1, int y1, int x2, int y2) {
+HRGN WINAPI CreateEllipticRgn(int x1, int y1, int x2, int y2) try {
   return AddRegion(EllipseRegion(Normalized(RECT{x1, y1, x2, y2})));
+} catch (...) {
+  return FailForLackOfMemory(HRGN{});
 }
 
-HRGN WINAPI CreateEllipticRgnIndirect(const RECT* lprect) {
+HRGN WINAPI CreateEllipticRgnIndirect(const RECT* lprect) try {
   if (!lprect) return Fail(ERROR_INVALID_PARAMETER, HRGN{});
   return CreateEllipticRgn(lprect->left, lprect->top, lprect->right, lprect->bottom);
+} catch (...) {
+  return FailForLackOfMemory(HRGN{});
 }
 
-HRGN WINAPI CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
+HRGN WINAPI CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) try {
   return AddRegion(RoundRectRegion(Normalized(RECT{x1, y1, x2, y2}), w, h));
+} catch (...) {
+  return FailForLackOfMemory(HRGN{});
 }
 
-HRGN WINAPI CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode) {
+HRGN WINAPI CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode) try {
   if (!pptl || cPoint < 0 || (iMode != ALTERNATE && iMode != WINDING))
     return Fail(ERROR_INVALID_PARAMETER, HRGN{});
   return AddRegion(PolygonRegion(pptl, cPoint, iMode == WINDING));
+} catch (...) {
+  return FailForLackOfMemory(HRGN{});
 }
 
 // The destination may be one of the sources; RGN_COPY reads only the first.

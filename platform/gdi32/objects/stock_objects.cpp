@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/brush_object.h"
 #include "platform/gdi32/objects/font_object.h"
@@ -98,13 +99,15 @@ HBITMAP DefaultBitmap() {
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 HGDIOBJ WINAPI GetStockObject(int i) {
   return quenkar::layer::StockObject(i);
 }
 
-HBRUSH WINAPI GetSysColorBrush(int nIndex) {
+HBRUSH WINAPI GetSysColorBrush(int nIndex) try {
   using namespace quenkar::layer;
   auto& brushes = Gdi().sysColorBrushes;
   if (nIndex < 0 || nIndex >= int(brushes.size())) return nullptr;
@@ -116,5 +119,7 @@ HBRUSH WINAPI GetSysColorBrush(int nIndex) {
     brush = static_cast<HBRUSH>(AddGdiObject(std::move(object)));
   }
   return brush;
+} catch (...) {
+  return FailForLackOfMemory(HBRUSH{});
 }
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/text/text_layout.h"
 #include "platform/gdi32/text/text_painter.h"
@@ -72,9 +73,11 @@ int DrawFormatted(TextPainter& painter, std::string_view text, RECT& rect, UINT 
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
-int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) {
+int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) try {
   using namespace quenkar::layer;
   if (!rect || (!text && count != 0)) return Fail(ERROR_INVALID_PARAMETER, 0);
   TextPainter painter;
@@ -82,5 +85,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) 
   const std::string_view bytes =
       count < 0 ? std::string_view(text) : std::string_view(text ? text : "", count);
   return DrawFormatted(painter, bytes, *rect, format);
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 }

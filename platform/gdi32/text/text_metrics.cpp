@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/text/text_painter.h"
 
@@ -23,18 +24,22 @@ RealizedFont* FontOf(HDC hdc) {
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
-BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) {
+BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) try {
   using namespace quenkar::layer;
   if (!metrics) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   RealizedFont* font = FontOf(hdc);
   if (!font) return FALSE;
   *metrics = font->Metrics();
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) {
+BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) try {
   using namespace quenkar::layer;
   if (!size || count < 0 || (!text && count > 0)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   RealizedFont* font = FontOf(hdc);
@@ -44,9 +49,11 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) 
   size->cx = static_cast<LONG>(std::clamp<long long>(width, -kMaxTextWidth, kMaxTextWidth));
   size->cy = font->CellMetrics().tmHeight;
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face) {
+int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face) try {
   using namespace quenkar::layer;
   if (face && count <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);
   RealizedFont* font = FontOf(hdc);
@@ -57,5 +64,7 @@ int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face) {
   std::memcpy(face, name.data(), copied);
   face[copied] = '\0';
   return static_cast<int>(copied) + 1;
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/text/text_painter.h"
 
@@ -68,20 +69,26 @@ BOOL OutputText(TextPainter& painter, int x, int y, UINT options, const RECT* re
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
-                        UINT count, const INT* dx) {
+                        UINT count, const INT* dx) try {
   using namespace quenkar::layer;
   if (!text && count != 0) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   TextPainter painter;
   if (!painter.Open(hdc)) return Fail(ERROR_INVALID_HANDLE, FALSE);
   return OutputText(painter, x, y, options, rect, std::string_view(text ? text : "", count), dx);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) {
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) try {
   if (count < 0) return quenkar::layer::Fail(ERROR_INVALID_PARAMETER, FALSE);
   return ExtTextOutA(hdc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {

@@ -1,12 +1,12 @@
 // CreateMenu, CreatePopupMenu, DestroyMenu and IsMenu.
 #include "platform/user32/menus/menu_lifetime.h"
-#include "platform/core/out_of_memory.h"
 
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 

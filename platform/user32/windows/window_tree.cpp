@@ -1,10 +1,10 @@
 // The window tree helpers and the Win32 queries over the tree: GetParent, GetWindow,
 // GetAncestor, IsChild, GetDesktopWindow, EnumChildWindows, EnumWindows, GetDlgItem.
 #include "platform/user32/windows/window_tree.h"
-#include "platform/core/out_of_memory.h"
 
 #include <algorithm>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/desktop_window.h"
 
