@@ -56,31 +56,30 @@ void DrawArrow(HDC hdc, RECT rect, Direction direction, bool pressed, bool enabl
   DrawGlyph(hdc, glyph, direction, GetSysColor(COLOR_BTNTEXT));
 }
 
-// The classic track: highlight and face pixels in a checkerboard.
-HBRUSH DottedBrush() {
-  const COLORREF light = GetSysColor(COLOR_3DHIGHLIGHT), face = GetSysColor(COLOR_3DFACE);
-  HDC memory = CreateCompatibleDC(nullptr);
-  HDC screen = GetDC(nullptr);
-  HBITMAP pattern = CreateCompatibleBitmap(screen, 8, 8);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(memory, pattern);
+// The classic track: highlight and face pixels in a checkerboard, as 32-bit pixels (0x00RRGGBB).
+HBITMAP DottedPattern() {
+  const auto pixel = [](int color) {
+    const COLORREF rgb = GetSysColor(color);
+    return static_cast<DWORD>(GetRValue(rgb)) << 16 | GetGValue(rgb) << 8 | GetBValue(rgb);
+  };
+  const DWORD light = pixel(COLOR_3DHIGHLIGHT), face = pixel(COLOR_3DFACE);
+  DWORD bits[8 * 8];
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) SetPixel(memory, x, y, (x + y) % 2 ? face : light);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  HBRUSH brush = CreatePatternBrush(pattern);
-  DeleteObject(pattern);
-  return brush;
+    for (int x = 0; x < 8; ++x) bits[y * 8 + x] = (x + y) % 2 ? face : light;
+  return CreateBitmap(8, 8, 1, 32, bits);
 }
 
+// A pattern brush paints from its bitmap, which lives until the brush has gone.
 void FillTrack(HDC hdc, const RECT& track, HBRUSH brush) {
   if (brush) {
     FillRect(hdc, &track, brush);
     return;
   }
-  HBRUSH dotted = DottedBrush();
+  HBITMAP pattern = DottedPattern();
+  HBRUSH dotted = CreatePatternBrush(pattern);
   FillRect(hdc, &track, dotted);
   DeleteObject(dotted);
+  DeleteObject(pattern);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SHOWWINDOW:
       return DefaultShowWindow(hWnd, wParam, lParam);
     case WM_CANCELMODE:
-      CancelMenuLoop();
+      CancelMenuLoopOf(hWnd);
       if (GetCapture() == hWnd) ReleaseCapture();
       return 0;
     case WM_SETICON:

@@ -5,6 +5,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
+#include "platform/user32/menus/menu_bar_place.h"
 #include "platform/user32/menus/menu_loop_steps.h"
 #include "platform/user32/menus/menu_window.h"
 #include "platform/user32/messages/message_queue.h"
@@ -100,11 +101,6 @@ void SystemMenuStates::Restore() {
       if (item.id == command) item.state = (item.state & ~MFS_GRAYED) | (state & MFS_GRAYED);
     }
   }
-}
-
-POINT WindowOriginOnScreen(const Window& window) {
-  const POINT parent = ParentClientOrigin(window);
-  return {window.windowRect.left + parent.x, window.windowRect.top + parent.y};
 }
 
 void RepaintBar(const MenuLoop& loop) {
@@ -317,33 +313,10 @@ void SelectBarEntry(MenuLoop& loop, int index, bool open, bool mouse) {
   if (!loop.barOpen || !loop.levels.empty()) return;
   const bool system = index == MenuLoop::kSystemEntry;
   const RECT under =
-      system ? SystemIconOnScreen(loop) : BarEntriesOnScreen(loop)[static_cast<std::size_t>(index)];
+      system ? SystemIconOnScreen(loop.owner)
+             : MenuBarEntriesOnScreen(loop.owner, loop.bar)[static_cast<std::size_t>(index)];
   OpenLevel(loop, BarEntryMenu(loop, index), {under.left, under.bottom + (system ? 0 : 1)},
             system ? 0 : index, system);
-}
-
-RECT BarBandOnScreen(const MenuLoop& loop) {
-  const Window* window = FindWindowObject(loop.owner);
-  if (!window || !HasMenuBar(*window)) return {};
-  const POINT origin = WindowOriginOnScreen(*window);
-  return Offset(MenuBarBand(*window), origin.x, origin.y);
-}
-
-std::vector<RECT> BarEntriesOnScreen(const MenuLoop& loop) {
-  const Menu* bar = FindMenuObject(loop.bar);
-  if (!bar) return {};
-  return LayOutMenuBar(*bar, BarBandOnScreen(loop));
-}
-
-// The caption's small icon, which opens the system menu.
-RECT SystemIconOnScreen(const MenuLoop& loop) {
-  const Window* window = FindWindowObject(loop.owner);
-  if (!window || !HasCaption(window->style)) return {};
-  const POINT origin = WindowOriginOnScreen(*window);
-  const SIZE border = BorderSize(window->style, window->exStyle);
-  const int caption = GetSystemMetrics(SM_CYCAPTION);
-  return {origin.x + border.cx, origin.y + border.cy,
-          origin.x + border.cx + GetSystemMetrics(SM_CXSMICON) + 2, origin.y + border.cy + caption};
 }
 
 std::optional<MenuChoice> RunPopupMenuLoop(HWND owner, HMENU menu, UINT flags, POINT at) {
@@ -382,7 +355,7 @@ std::optional<MenuChoice> RunMouseMenuLoop(HWND owner, bool systemMenu, POINT pr
   loop.bar = GetMenu(owner);
   int entry = MenuLoop::kSystemEntry;
   if (!systemMenu) {
-    entry = EntryAt(BarEntriesOnScreen(loop), press);
+    entry = EntryAt(MenuBarEntriesOnScreen(loop.owner, loop.bar), press);
     if (entry < 0) return std::nullopt;
   } else if (!BarEntryMenu(loop, entry)) {
     return std::nullopt;
@@ -396,14 +369,20 @@ void CancelMenuLoop() {
   if (MenuLoop* loop = RunningMenuLoop()) loop->ended = true;
 }
 
+void CancelMenuLoopOf(HWND owner) {
+  MenuLoop* loop = RunningMenuLoop();
+  if (loop && loop->owner == owner) loop->ended = true;
+}
+
+// A window's bar is laid out whether or not a menu is open; a drop-down only while it is open.
 bool MenuItemRect(HWND owner, HMENU menu, UINT item, RECT& rect) {
-  const MenuLoop* loop = RunningMenuLoop();
-  if (loop && loop->onBar && loop->owner == owner && loop->bar == menu) {
-    const std::vector<RECT> entries = BarEntriesOnScreen(*loop);
+  if (menu && GetMenu(owner) == menu) {
+    const std::vector<RECT> entries = MenuBarEntriesOnScreen(owner, menu);
     if (item >= entries.size()) return false;
     rect = entries[item];
     return true;
   }
+  const MenuLoop* loop = RunningMenuLoop();
   if (!loop) return false;
   for (const MenuLevel& level : loop->levels) {
     if (level.menu != menu || item >= level.layout.items.size()) continue;

@@ -53,8 +53,10 @@ std::optional<MenuChoice> RunMouseMenuLoop(HWND owner, bool systemMenu, POINT pr
 
 // Ends the running loop, if any, without a choice.
 void CancelMenuLoop();
+// Ends the running loop if `owner` runs it: a window's cancel mode ends its own menus only.
+void CancelMenuLoopOf(HWND owner);
 
-// Where an entry of a shown drop-down, or of the bar of a running bar loop, is on the screen.
+// Where an entry of the owner's bar, or of a shown drop-down, is on the screen.
 bool MenuItemRect(HWND owner, HMENU menu, UINT item, RECT& rect);
 
 // The running loop, while one runs.

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "platform/core/geometry.h"
+#include "platform/user32/menus/menu_bar_place.h"
 #include "platform/user32/menus/menu_loop_steps.h"
 #include "platform/win32/user32_input.h"
 
@@ -25,11 +26,12 @@ Spot SpotAt(const MenuLoop& loop, POINT screen) {
     return {Spot::Kind::Level, i, EntryAt(level.layout.items, inside)};
   }
   if (!loop.onBar) return {};
-  if (Contains(SystemIconOnScreen(loop), screen) && BarEntryMenu(loop, MenuLoop::kSystemEntry)) {
+  if (Contains(SystemIconOnScreen(loop.owner), screen) &&
+      BarEntryMenu(loop, MenuLoop::kSystemEntry)) {
     return {Spot::Kind::Bar, 0, MenuLoop::kSystemEntry};
   }
-  if (!Contains(BarBandOnScreen(loop), screen)) return {};
-  const int entry = EntryAt(BarEntriesOnScreen(loop), screen);
+  if (!Contains(MenuBarBandOnScreen(loop.owner), screen)) return {};
+  const int entry = EntryAt(MenuBarEntriesOnScreen(loop.owner, loop.bar), screen);
   return entry < 0 ? Spot{} : Spot{Spot::Kind::Bar, 0, entry};
 }
 

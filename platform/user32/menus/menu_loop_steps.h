@@ -39,8 +39,5 @@ bool IsOutsideMenus(const MenuLoop& loop, POINT screen);
 
 // Where things are on the screen.
 RECT LevelRect(const MenuLevel& level);
-RECT BarBandOnScreen(const MenuLoop& loop);
-std::vector<RECT> BarEntriesOnScreen(const MenuLoop& loop);
-RECT SystemIconOnScreen(const MenuLoop& loop);
 
 }  // namespace quenkar::layer

@@ -41,8 +41,9 @@ start_xserver() {
   export DISPLAY=":$(head -n1 "$numberfile")"
 }
 
+# Arguments go to openbox (e.g. --config-file FILE).
 start_window_manager() {
-  openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
+  openbox --sm-disable "$@" >"$XSESSION_DIR/openbox.log" 2>&1 &
   XSESSION_PIDS+=($!)
   wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "openbox did not start"

@@ -176,16 +176,32 @@ TEST_F(ScrollBarTest, WindowBarPressTellsTheWindow) {
   EXPECT_EQ(scrolls, (std::vector<std::string>{"v 1 0", "v 8 0"}));
 }
 
+// The owner's brush, or without one the classic checkerboard of highlight and face.
 TEST_F(ScrollBarTest, TrackIsPaintedWithTheOwnersBrush) {
-  trackBrush = CreateSolidBrush(RGB(0, 128, 0));
-  InvalidateRect(bar_, nullptr, TRUE);
-  Pump();
-  EXPECT_GT(colorRequests, 0);
-  POINT point{8, 150};
-  MapWindowPoints(bar_, owner_, &point, 1);
-  EXPECT_EQ(testing::ClientPixel(owner_, point.x, point.y), RGB(0, 128, 0));
-  DeleteObject(trackBrush);
-  trackBrush = nullptr;
+  struct Case {
+    const char* name;
+    COLORREF brush;  // CLR_INVALID: the owner answers no brush
+    COLORREF even, odd;
+  };
+  const Case cases[] = {
+      {"owner's brush", RGB(0, 128, 0), RGB(0, 128, 0), RGB(0, 128, 0)},
+      {"no brush", CLR_INVALID, GetSysColor(COLOR_3DHIGHLIGHT), GetSysColor(COLOR_3DFACE)},
+  };
+  for (const Case& c : cases) {
+    trackBrush = c.brush == CLR_INVALID ? nullptr : CreateSolidBrush(c.brush);
+    colorRequests = 0;
+    InvalidateRect(bar_, nullptr, TRUE);
+    Pump();
+    EXPECT_GT(colorRequests, 0) << c.name;
+    POINT point{8, 150};
+    MapWindowPoints(bar_, owner_, &point, 1);
+    const COLORREF here = testing::ClientPixel(owner_, point.x, point.y);
+    const COLORREF next = testing::ClientPixel(owner_, point.x + 1, point.y);
+    EXPECT_EQ((point.x + point.y) % 2 ? next : here, c.even) << c.name;
+    EXPECT_EQ((point.x + point.y) % 2 ? here : next, c.odd) << c.name;
+    if (trackBrush) DeleteObject(trackBrush);
+    trackBrush = nullptr;
+  }
 }
 
 }  // namespace

@@ -283,6 +283,37 @@ TEST_F(MenuLoopTest, BarWithTheMouse) {
   EXPECT_EQ(heard, expected);
 }
 
+// A window's cancel mode ends its own menus only: a form telling its controls to cancel their
+// modes as its menu opens keeps the menu open.
+TEST_F(MenuLoopTest, CancelModeOfAnotherWindowLeavesTheMenuOpen) {
+  HWND child = CreateWindowExA(0, "Button", "Child", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, owner,
+                               nullptr, nullptr, nullptr);
+  HWND other = CreateWindowExA(0, "MenuLoopOwner", "Other", WS_OVERLAPPEDWINDOW, 500, 100, 200, 100,
+                               nullptr, nullptr, nullptr, nullptr);
+  heard.clear();
+  steps = {[&](HWND) {
+    SendMessageA(child, WM_CANCELMODE, 0, 0);
+    SendMessageA(other, WM_CANCELMODE, 0, 0);
+    Click(file, 0);
+  }};
+  EXPECT_EQ(TrackPopupMenuEx(file, TPM_RETURNCMD, 120, 130, owner, nullptr), 10);
+  DestroyWindow(other);
+}
+
+// The bar's entries have their places whether or not a menu is open; a drop-down's only while
+// it shows.
+TEST_F(MenuLoopTest, BarEntriesHaveTheirPlacesOutsideTheLoop) {
+  RECT window{}, first{}, second{};
+  GetWindowRect(owner, &window);
+  ASSERT_TRUE(GetMenuItemRect(owner, bar, 0, &first));
+  ASSERT_TRUE(GetMenuItemRect(owner, bar, 1, &second));
+  EXPECT_EQ(first.top, window.top + 4 + GetSystemMetrics(SM_CYCAPTION));
+  EXPECT_EQ(first.right, second.left);
+  RECT none{};
+  EXPECT_FALSE(GetMenuItemRect(owner, bar, 2, &none));
+  EXPECT_FALSE(GetMenuItemRect(owner, file, 0, &none));
+}
+
 TEST_F(MenuLoopTest, SystemMenuFromAltSpaceAndTheIcon) {
   testing::PressKey(VK_MENU);
   testing::TapKey(VK_SPACE);
