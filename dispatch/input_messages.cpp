@@ -8,10 +8,6 @@
 namespace quenkar {
 namespace {
 
-constexpr std::int32_t kLeft = 0;
-constexpr std::int32_t kRight = 1;
-constexpr std::int32_t kMiddle = 2;
-
 // Positions travel as signed 16-bit halves: a captured mouse left of or above the client area
 // gives negative values.
 std::int32_t X(const TWindowMessage& message) {
@@ -41,7 +37,7 @@ BOOL ForwardToMouseTarget(const TForm& form, const TWindowMessage& message) {
 }
 
 void OnLeftButtonUp(TForm& form, const TWindowMessage& message) {
-  if (!ForwardToMouseTarget(form, message)) MouseUp(form, message, kLeft);
+  if (!ForwardToMouseTarget(form, message)) MouseUp(form, message, kMouseLeft);
 }
 
 void OnMouseMove(TForm& form, const TWindowMessage& message) {
@@ -56,7 +52,7 @@ void OnRightButtonDown(TForm& form, const TWindowMessage& message) {
     ::ClientToScreen(form.Handle, &point);
     Popup(form.PopupMenu, point.x, point.y);
   }
-  MouseDown(form, message, kRight);
+  MouseDown(form, message, kMouseRight);
 }
 
 // Away from the user is a positive delta.
@@ -88,7 +84,7 @@ void OnScrollMessage(TForm& form, const TWindowMessage& message) {
 BOOL FireInputSlot(TForm& form, const TWindowMessage& message) {
   switch (message.Msg) {
     case WM_LBUTTONDOWN:
-      MouseDown(form, message, kLeft);
+      MouseDown(form, message, kMouseLeft);
       return TRUE;
     case WM_LBUTTONUP:
       OnLeftButtonUp(form, message);
@@ -97,13 +93,13 @@ BOOL FireInputSlot(TForm& form, const TWindowMessage& message) {
       OnRightButtonDown(form, message);
       return TRUE;
     case WM_RBUTTONUP:
-      MouseUp(form, message, kRight);
+      MouseUp(form, message, kMouseRight);
       return TRUE;
     case WM_MBUTTONDOWN:
-      MouseDown(form, message, kMiddle);
+      MouseDown(form, message, kMouseMiddle);
       return TRUE;
     case WM_MBUTTONUP:
-      MouseUp(form, message, kMiddle);
+      MouseUp(form, message, kMouseMiddle);
       return TRUE;
     case WM_MOUSEMOVE:
       OnMouseMove(form, message);

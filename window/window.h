@@ -65,6 +65,11 @@ inline constexpr std::int32_t kCloseFree = 1;      // hide it and destroy its wi
 inline constexpr std::int32_t kCloseMinimize = 2;  // minimise the window
 inline constexpr std::int32_t kCloseHide = 3;      // hide the window without destroying it
 
+// The button OnMouseDown and OnMouseUp name.
+inline constexpr std::int32_t kMouseLeft = 0;
+inline constexpr std::int32_t kMouseRight = 1;
+inline constexpr std::int32_t kMouseMiddle = 2;
+
 struct TForm : TWindow {
   TForm();
   ~TForm();

@@ -2,7 +2,7 @@
 # examples/hello_form on a private Xvfb: its canvas is painted, its child window docked at the
 # bottom, and its close box ends it with status 0. Usage: hello_form_e2e.sh PROGRAM
 set -euo pipefail
-source "$(dirname "$0")/../demo/xsession.sh"
+source "$(dirname "$0")/example_session.sh"
 program=$1
 
 start_xserver 1280x1024x24
@@ -19,7 +19,5 @@ wait_for 10 painted || fail "the canvas was not painted: $(pixels "$shot" "1x1+$
 child=$(pixels "$shot" "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT - 8))")
 [[ $child == *" #D4D0C8" ]] || fail "no child window along the bottom edge: $child"
 
-xdotool mousemove $((X + WIDTH - 14)) $((Y + 13)) click 1  # the close box
-status=$(program_status 10) || fail "the program did not end after its close box"
-[ "$status" = 0 ] || fail "the program ended with status $status: $(program_log)"
+close_by_close_box
 echo "painted, docked child, closed with status 0"

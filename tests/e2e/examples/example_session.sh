@@ -1,0 +1,31 @@
+# Shell helpers for the examples' tests, on top of xsession.sh: where a form's client area is on
+# the screen, the colours found there, and closing the form by its close box.
+# shellcheck source=../demo/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../demo/xsession.sh"
+
+# Sets X Y WIDTH HEIGHT of the window and CLIENT_X CLIENT_Y, the screen point of its client
+# area's origin: the layer's classic frame has 4-pixel borders, a 19-pixel caption and below it
+# the form's 19-pixel menu bar.
+client_origin() {
+  window_geometry "$1"
+  CLIENT_X=$((X + 4))
+  CLIENT_Y=$((Y + 42))
+}
+
+# The colour of the client pixel X Y in the screenshot $1.
+client_pixel() {
+  pixels "$1" "1x1+$((CLIENT_X + $2))+$((CLIENT_Y + $3))" | cut -d' ' -f2
+}
+
+# The colours of the client area WIDTHxHEIGHT+LEFT+TOP in the screenshot $1, one a line.
+client_colours() {
+  pixels "$1" "${2}x${3}+$((CLIENT_X + $4))+$((CLIENT_Y + $5))" | cut -d' ' -f2 | sort -u
+}
+
+# Clicks the close box of the window last measured and expects the program to end with status 0.
+close_by_close_box() {
+  xdotool mousemove $((X + WIDTH - 14)) $((Y + 13)) click 1
+  local status
+  status=$(program_status 10) || fail "the program did not end after its close box"
+  [ "$status" = 0 ] || fail "the program ended with status $status: $(program_log)"
+}
