@@ -4,22 +4,18 @@
 set -euo pipefail
 source "$(dirname "$0")/example_session.sh"
 
-start_xserver 1280x1024x24
-start_program env QUENKAR_DISPLAY=x11 "$1"
-form=$(find_window "Drawing" 30) || fail "the form did not appear: $(program_log)"
-client_origin "$form"
-shot=$XSESSION_DIR/shot.png
+start_example "$1" "Drawing"
 white="#FFFFFF" paper="#FFFFF0" red="#C02020" green="#20A040" blue="#2040C0"
 
 painted() {
-  screenshot "$shot"
-  [ "$(client_pixel "$shot" 5 5)" = "$paper" ]
+  screenshot "$SHOT"
+  [ "$(client_pixel "$SHOT" 5 5)" = "$paper" ]
 }
-wait_for 10 painted || fail "the form was not painted: $(client_pixel "$shot" 5 5)"
+wait_for 10 painted || fail "the form was not painted: $(client_pixel "$SHOT" 5 5)"
 
 # Single points: WHAT X Y COLOUR.
 while read -r what x y colour; do
-  found=$(client_pixel "$shot" "$x" "$y")
+  found=$(client_pixel "$SHOT" "$x" "$y")
   [ "$found" = "$colour" ] || fail "$what at $x,$y is $found, not $colour"
 done <<EOT
 thick_line 200 21 $blue
@@ -33,7 +29,7 @@ EOT
 # Areas that mix colours: WHAT WIDTH HEIGHT LEFT TOP and the colours all found there. The gaps
 # of dashes, dots and hatches take the background colour, white, as the canvas draws opaque.
 while read -r what w h left top colours; do
-  found=$(client_colours "$shot" "$w" "$h" "$left" "$top" | tr '\n' ' ')
+  found=$(client_colours "$SHOT" "$w" "$h" "$left" "$top" | tr '\n' ' ')
   for colour in $colours; do
     [[ " $found" == *" $colour "* ]] || fail "$what has no $colour among: $found"
   done

@@ -3,6 +3,16 @@
 # shellcheck source=../demo/xsession.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../demo/xsession.sh"
 
+# start_example PROGRAM TITLE: runs the program on a private Xvfb and waits for its form; sets
+# FORM (its window), SHOT (a file for screenshots) and the geometry below.
+start_example() {
+  start_xserver 1280x1024x24
+  start_program env QUENKAR_DISPLAY=x11 "$1"
+  FORM=$(find_window "$2" 30) || fail "the form \"$2\" did not appear: $(program_log)"
+  SHOT=$XSESSION_DIR/shot.png
+  client_origin "$FORM"
+}
+
 # Sets X Y WIDTH HEIGHT of the window and CLIENT_X CLIENT_Y, the screen point of its client
 # area's origin: the layer's classic frame has 4-pixel borders, a 19-pixel caption and below it
 # the form's 19-pixel menu bar.

@@ -5,20 +5,16 @@
 set -euo pipefail
 source "$(dirname "$0")/example_session.sh"
 
-start_xserver 1280x1024x24
-start_program env QUENKAR_DISPLAY=x11 "$1"
-form=$(find_window "Menus and input" 30) || fail "the form did not appear: $(program_log)"
-client_origin "$form"
-shot=$XSESSION_DIR/shot.png
+start_example "$1" "Menus and input"
 white="#FFFFFF" red="#E03030" blue="#3050E0"
 
 # Whether the client points, "X,Y=COLOUR" each, show their colours.
 shows() {
-  screenshot "$shot"
+  screenshot "$SHOT"
   local point x y
   for point in "$@"; do
     x=${point%%,*} y=${point#*,} y=${y%%=*}
-    [ "$(client_pixel "$shot" "$x" "$y")" = "${point#*=}" ] || return 1
+    [ "$(client_pixel "$SHOT" "$x" "$y")" = "${point#*=}" ] || return 1
   done
 }
 # expect WHAT POINT...: waits for the points to show their colours.

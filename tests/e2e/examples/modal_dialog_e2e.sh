@@ -5,11 +5,8 @@
 set -euo pipefail
 source "$(dirname "$0")/example_session.sh"
 
-start_xserver 1280x1024x24
-start_program env QUENKAR_DISPLAY=x11 "$1"
-main=$(find_window "Modal dialog" 30) || fail "the main form did not appear: $(program_log)"
-shot=$XSESSION_DIR/shot.png
-client_origin "$main"
+start_example "$1" "Modal dialog"
+main=$FORM
 xdotool mousemove $((CLIENT_X + 100)) $((CLIENT_Y + 60)) click 1  # the keys go to the form clicked
 
 # BUTTON X Y: a point of its face, above its text, in the dialog's client area.
@@ -18,10 +15,10 @@ while read -r button x y; do
   dialog=$(find_window "Question" 10) || fail "Ask... showed no dialog: $(program_log)"
   client_origin "$dialog"
   button_shown() {
-    screenshot "$shot"
-    [ "$(client_pixel "$shot" "$x" "$y")" = "#D4D0C8" ]
+    screenshot "$SHOT"
+    [ "$(client_pixel "$SHOT" "$x" "$y")" = "#D4D0C8" ]
   }
-  wait_for 10 button_shown || fail "no $button button: $(client_pixel "$shot" "$x" "$y")"
+  wait_for 10 button_shown || fail "no $button button: $(client_pixel "$SHOT" "$x" "$y")"
 
   window_geometry "$main"
   xdotool mousemove $((X + WIDTH - 14)) $((Y + 13)) click 1  # the main form's close box
