@@ -2,6 +2,7 @@
 // SM_CYMENU whatever it holds; the non-client calculation reserves it while `Window::menu` is set.
 #include "platform/core/call_trace.h"
 #include "platform/user32/menus/menu.h"
+#include "platform/user32/windows/style_rules.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_lookup.h"
 
@@ -24,7 +25,7 @@ BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu) {
   TraceCall(hWnd, "SetMenu", hWnd, hMenu);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
-  if (window->style & WS_CHILD) return Fail(ERROR_CHILD_WINDOW_MENU, FALSE);
+  if (HasChildStyle(window->style)) return Fail(ERROR_CHILD_WINDOW_MENU, FALSE);
   if (hMenu && !ValidMenu(hMenu)) return FALSE;
   window->menu = hMenu;  // the previous bar is the program's to destroy
   RecalculateFrame(hWnd);
@@ -35,7 +36,8 @@ HMENU WINAPI GetMenu(HWND hWnd) {
   const Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
   // A child has no menu bar: its menu word is its control ID, and GetMenu returns that.
-  if (window->style & WS_CHILD) return reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(window->id));
+  if (HasChildStyle(window->style))
+    return reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(window->id));
   return FindMenuObject(window->menu) ? window->menu : nullptr;
 }
 
@@ -43,7 +45,7 @@ BOOL WINAPI DrawMenuBar(HWND hWnd) {
   TraceCall(hWnd, "DrawMenuBar", hWnd);
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
-  if ((window->style & WS_CHILD) || !FindMenuObject(window->menu)) {
+  if (HasChildStyle(window->style) || !FindMenuObject(window->menu)) {
     return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
   }
   RecalculateFrame(hWnd);

@@ -8,7 +8,8 @@
 #include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/user32/user32_state.h"
-#include "platform/user32/windows/window_lookup.h"
+#include "platform/user32/windows/style_rules.h"
+#include "platform/user32/windows/window_tree.h"
 
 namespace quenkar::layer {
 
@@ -24,14 +25,16 @@ Menu* NewMenu(bool popup) {
 
 namespace {
 
-// Bars and system menus belong to top-level windows only; a window whose bar or system menu
-// dies behaves from then on as having none.
+// A window whose bar or system menu dies behaves from then on as having none. Children hold
+// system menus, and bars too when they have WS_POPUP as well, so every window is looked at.
 void DetachFromWindows(const std::unordered_set<HMENU>& doomed) {
-  for (HWND hwnd : User32().windows.topLevel) {
-    Window* window = FindWindowObject(hwnd);
-    if (!window) continue;
-    if (doomed.contains(window->menu)) window->menu = nullptr;
-    if (doomed.contains(window->systemMenu)) window->systemMenu = nullptr;
+  for (HWND top : User32().windows.topLevel) {
+    for (HWND hwnd : SubtreePreOrder(top)) {
+      Window* window = FindWindowObject(hwnd);
+      if (!window) continue;
+      if (doomed.contains(window->menu)) window->menu = nullptr;
+      if (doomed.contains(window->systemMenu)) window->systemMenu = nullptr;
+    }
   }
 }
 
@@ -53,7 +56,7 @@ void DestroyMenuTree(Menu& root) {
 
 void DestroyWindowMenus(Window& window) {
   const HMENU system = window.systemMenu;
-  if (!(window.style & WS_CHILD)) {
+  if (!HasChildStyle(window.style)) {
     if (Menu* bar = FindMenuObject(window.menu)) DestroyMenuTree(*bar);
   }
   if (Menu* copy = FindMenuObject(system)) DestroyMenuTree(*copy);

@@ -3,6 +3,7 @@
 #include "platform/user32/nonclient/nonclient.h"
 
 #include "platform/display/display.h"
+#include "platform/user32/windows/style_rules.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_system.h"
 
@@ -57,7 +58,7 @@ RECT ClientRectFor(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasM
 }
 
 bool HasMenuBar(const Window& window) {
-  return !(window.style & WS_CHILD) && window.menu != nullptr;
+  return !HasChildStyle(window.style) && window.menu != nullptr;
 }
 
 RECT DefaultClientRect(const Window& window, const RECT& windowRect) {

@@ -26,21 +26,23 @@ struct Placement {
   int x, y, width, height;
 };
 
-// CW_USEDEFAULT picks a cascading position and three quarters of the work area for overlapped
+// The next default position: the cascade steps right and down and starts again at the top or
+// the left where the window would leave the work area, on its own count each way, so windows
+// land on the same place only after many of them.
+POINT CascadePosition(int width, int height) {
+  const RECT work = GetDisplay().WorkArea();
+  const int dx = GetSystemMetrics(SM_CXSIZE), dy = GetSystemMetrics(SM_CYSIZE);
+  const unsigned columns = static_cast<unsigned>(std::max(1, (Width(work) - width) / dx));
+  const unsigned rows = static_cast<unsigned>(std::max(1, (Height(work) - height) / dy));
+  const unsigned slot = User32().windows.cascadeStep++;
+  return {work.left + static_cast<int>(slot % columns + 1) * dx,
+          work.top + static_cast<int>(slot % rows + 1) * dy};
+}
+
+// CW_USEDEFAULT picks three quarters of the work area and a cascading position for overlapped
 // windows; elsewhere it means 0.
 Placement ResolveDefaults(Placement p, DWORD style) {
   const bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-  if (p.x == CW_USEDEFAULT) {
-    if (overlapped) {
-      WindowState& state = User32().windows;
-      const RECT work = GetDisplay().WorkArea();
-      const int step = state.cascadeStep++ % 8 + 1;
-      p.x = work.left + step * GetSystemMetrics(SM_CXSIZE);
-      p.y = work.top + step * GetSystemMetrics(SM_CYSIZE);
-    } else {
-      p.x = p.y = 0;
-    }
-  }
   if (p.width == CW_USEDEFAULT) {
     if (overlapped) {
       const RECT work = GetDisplay().WorkArea();
@@ -52,6 +54,11 @@ Placement ResolveDefaults(Placement p, DWORD style) {
   }
   p.width = std::max(p.width, 0);
   p.height = std::max(p.height, 0);
+  if (p.x == CW_USEDEFAULT) {
+    const POINT at = overlapped ? CascadePosition(p.width, p.height) : POINT{0, 0};
+    p.x = at.x;
+    p.y = at.y;
+  }
   return p;
 }
 
@@ -75,7 +82,7 @@ Window* AllocateWindow(WindowClass& windowClass, DWORD exStyle, DWORD style, con
   window->parent = parent;
   window->owner = owner;
   if (Window* ownerWindow = FindWindowObject(owner)) ++ownerWindow->ownedWindows;
-  if (style & WS_CHILD) {
+  if (HasChildStyle(style)) {
     window->id = static_cast<LONG_PTR>(reinterpret_cast<ULONG_PTR>(menu));
   } else {
     window->menu = menu;
@@ -130,11 +137,12 @@ HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
   if (style & WS_CHILD) {
     if (!parentArgument) return Fail(ERROR_TLW_WITH_WSCHILD, HWND{});
     parent = given;
-  } else {
-    if (given) owner = TopLevelAncestor(FindWindowObject(given))->handle;
-    if (menu && GetProcess().handles.KindOf(HandleValue(menu)) != HandleKind::Menu)
-      return Fail(ERROR_INVALID_MENU_HANDLE, HWND{});
+  } else if (given) {
+    owner = TopLevelAncestor(FindWindowObject(given))->handle;
   }
+  if (!HasChildStyle(style) && menu &&
+      GetProcess().handles.KindOf(HandleValue(menu)) != HandleKind::Menu)
+    return Fail(ERROR_INVALID_MENU_HANDLE, HWND{});
   if (Window* parentWindow = FindWindowObject(parent); parentWindow && parentWindow->beingDestroyed)
     return Fail(ERROR_INVALID_WINDOW_HANDLE, HWND{});
 
@@ -142,7 +150,9 @@ HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
   exStyle = WithWindowEdgeRule(requestedStyle, exStyle);
   const DWORD initialStyle =
       requestedStyle & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
-  Placement placement = ResolveDefaults({x, y, width, height}, requestedStyle);
+  // The creation messages see the size asked for; the window gets it within its tracking limits.
+  const Placement requested = ResolveDefaults({x, y, width, height}, requestedStyle);
+  Placement placement = requested;
 
   Window* window = AllocateWindow(*windowClass, exStyle, initialStyle, RectOf(placement), parent,
                                   owner, menu, instance);
@@ -161,8 +171,8 @@ HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
   }
 
   CREATESTRUCTA create{param,          instance,         menu,
-                       parentArgument, placement.height, placement.width,
-                       placement.y,    placement.x,      static_cast<LONG>(requestedStyle),
+                       parentArgument, requested.height, requested.width,
+                       requested.y,    requested.x,      static_cast<LONG>(requestedStyle),
                        windowName,     className,        exStyle};
   if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
     if (FindWindowObject(hwnd)) SendMessageA(hwnd, WM_NCDESTROY, 0, 0);

@@ -13,9 +13,15 @@ inline DWORD WithWindowEdgeRule(DWORD style, DWORD exStyle) {
   return edge ? exStyle | WS_EX_WINDOWEDGE : exStyle & ~static_cast<DWORD>(WS_EX_WINDOWEDGE);
 }
 
+// WS_CHILD makes the menu word a control ID and spares the top-level style fixes only without
+// WS_POPUP: a window with both bits has a menu and clips its siblings as a pop-up does.
+inline bool HasChildStyle(DWORD style) {
+  return (style & (WS_CHILD | WS_POPUP)) == WS_CHILD;
+}
+
 // A top-level window always clips its siblings; an overlapped one always has a caption.
 inline DWORD WithCreationStyleRule(DWORD style) {
-  if (style & WS_CHILD) return style;
+  if (HasChildStyle(style)) return style;
   style |= WS_CLIPSIBLINGS;
   if (!(style & WS_POPUP)) style |= WS_CAPTION;
   return style;

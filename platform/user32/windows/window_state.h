@@ -19,7 +19,7 @@ struct WindowState {
   HWND capture = nullptr;
   HWND desktop = nullptr;  // made on first use
   ATOM nextAtom = 0xC000;
-  int cascadeStep = 0;  // next default position for CW_USEDEFAULT
+  unsigned cascadeStep = 0;  // next default position for CW_USEDEFAULT
   bool predefinedClassesRegistered = false;
   bool menuKeyAlone = false;                 // Alt or F10 is down and no other key came since
   std::vector<MessageWatch> messageWatches;  // see message_watch.h

@@ -253,6 +253,78 @@ TEST_F(CreateTest, TopLevelWindowsGetASurfaceAndAnOwner) {
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
 }
 
+struct PopupChildCase {
+  const char* name;
+  DWORD style;
+  bool menuIsAnId;
+};
+
+TEST_F(CreateTest, ChildWithPopupStyleTakesAMenuAsAPopupDoes) {
+  const HWND parent = CreateTestWindow(WS_OVERLAPPEDWINDOW);
+  const PopupChildCase cases[] = {
+      {"child", WS_CHILD, true},
+      {"child and popup", WS_CHILD | WS_POPUP, false},
+  };
+  for (const PopupChildCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HMENU notAMenu = reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(0x1234));
+    SetLastError(0);
+    const HWND withId = CreateTestWindow(c.style, parent, {0, 0, 50, 50}, 0, "", notAMenu);
+    EXPECT_EQ(withId != nullptr, c.menuIsAnId);
+    if (!c.menuIsAnId) {
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_MENU_HANDLE));
+    }
+    DestroyWindow(withId);
+
+    const HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 1, "File");
+    const HWND hwnd = CreateTestWindow(c.style, parent, {0, 0, 50, 50}, 0, "", menu);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(GetMenu(hwnd), menu);
+    EXPECT_EQ((GetWindowLongA(hwnd, GWL_STYLE) & WS_CLIPSIBLINGS) != 0, !c.menuIsAnId);
+    EXPECT_EQ(GetDlgCtrlID(hwnd),
+              c.menuIsAnId ? static_cast<int>(reinterpret_cast<ULONG_PTR>(menu)) : 0);
+    DestroyWindow(hwnd);
+    EXPECT_EQ(IsMenu(menu) != FALSE, c.menuIsAnId);
+    if (c.menuIsAnId) DestroyMenu(menu);
+  }
+}
+
+TEST_F(CreateTest, CreationMessagesSeeTheSizesAskedFor) {
+  std::vector<std::pair<int, int>> seen;
+  Handle([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_NCCREATE || message == WM_CREATE) {
+      const auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
+      seen.emplace_back(cs->cx, cs->cy);
+    }
+    return std::nullopt;
+  });
+  const HWND hwnd = CreateTestWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 20000, 5});
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_THAT(seen, ElementsAre(std::pair{20000, 5}, std::pair{20000, 5}));
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  EXPECT_LT(r.right - r.left, 20000);
+  EXPECT_GT(r.bottom - r.top, 5);
+}
+
+TEST_F(CreateTest, DefaultPositionsCascade) {
+  std::vector<RECT> rects;
+  for (int i = 0; i < 12; ++i) {
+    const HWND hwnd = CreateWindowExA(0, kTestClass, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
+                                      CW_USEDEFAULT, 0, nullptr, nullptr, nullptr, nullptr);
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(hwnd, &r));
+    for (const RECT& earlier : rects)
+      EXPECT_FALSE(earlier.left == r.left && earlier.top == r.top) << "window " << i;
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_LE(r.right, work.right);
+    EXPECT_LE(r.bottom, work.bottom);
+    rects.push_back(r);
+  }
+}
+
 TEST_F(CreateTest, TracedCallShowsTheArguments) {
   testing::StartJournal();
   CreateTestWindow(WS_POPUP, nullptr, {1, 2, 4, 6}, 0, "x");
