@@ -23,11 +23,11 @@ void Normalize(const Window& window, WINDOWPOS& pos) {
   if (!(pos.flags & SWP_NOSIZE) && pos.cx == Width(r) && pos.cy == Height(r))
     pos.flags |= SWP_NOSIZE;
   if (!(pos.flags & SWP_NOMOVE) && pos.x == r.left && pos.y == r.top) pos.flags |= SWP_NOMOVE;
+  // SWP_SHOWWINDOW stays on a visible window, as Windows reports it, but shows nothing again.
   const bool visible = window.style & WS_VISIBLE;
-  if (visible) pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
+  const bool both = (pos.flags & SWP_SHOWWINDOW) && (pos.flags & SWP_HIDEWINDOW);
+  if (visible && both) pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
   if (!visible) pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
-  if ((pos.flags & SWP_SHOWWINDOW) && (pos.flags & SWP_HIDEWINDOW))
-    pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
   if (!(pos.flags & SWP_NOZORDER) && (!IsValidInsertAfter(window, pos.hwndInsertAfter) ||
                                       IsSamePlace(window, pos.hwndInsertAfter)))
     pos.flags |= SWP_NOZORDER;
@@ -106,7 +106,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
   if (!(flags & SWP_NOZORDER) && !IsValidInsertAfter(*window, insertAfter))
     return Fail(ERROR_INVALID_PARAMETER, FALSE);
 
-  WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
+  WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags | (stateChanged ? SWP_STATECHANGED : 0u)};
   Normalize(*window, pos);
   if (!(pos.flags & SWP_NOSENDCHANGING)) {
     window = SendAndRefind(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
@@ -117,9 +117,15 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
 
   const RECT oldWindow = window->windowRect, oldClient = window->clientRect;
   const HWND oldAbove = WindowAbove(*window);
+  const bool wasVisible = window->style & WS_VISIBLE;
   const RECT newWindow = NewWindowRect(*window, pos);
   RECT newClient;
   if (!(pos.flags & SWP_NOSIZE) || (pos.flags & SWP_FRAMECHANGED)) {
+    // The WINDOWPOS handed with WM_NCCALCSIZE holds the new rectangle whatever the flags.
+    pos.x = newWindow.left;
+    pos.y = newWindow.top;
+    pos.cx = Width(newWindow);
+    pos.cy = Height(newWindow);
     NCCALCSIZE_PARAMS params{{newWindow, oldWindow, oldClient}, &pos};
     window = SendAndRefind(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
     if (!window) return FALSE;
@@ -132,7 +138,8 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
   window->clientRect = newClient;
   if (!(pos.flags & SWP_NOZORDER))
     PlaceInZOrder(*window, pos.hwndInsertAfter, !(pos.flags & SWP_NOOWNERZORDER));
-  const bool shown = pos.flags & SWP_SHOWWINDOW, hidden = pos.flags & SWP_HIDEWINDOW;
+  const bool shown = (pos.flags & SWP_SHOWWINDOW) && !wasVisible;
+  const bool hidden = pos.flags & SWP_HIDEWINDOW;
   if (shown) window->style |= WS_VISIBLE;
   if (hidden) window->style &= ~static_cast<DWORD>(WS_VISIBLE);
   const bool rectChanged = !(newWindow == oldWindow);
@@ -163,7 +170,8 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
                     static_cast<int>(window->windowRect.top),
                     static_cast<int>(Width(window->windowRect)),
                     static_cast<int>(Height(window->windowRect)),
-                    pos.flags};
+                    pos.flags | (clientMoved ? 0u : SWP_NOCLIENTMOVE) |
+                        (clientSized || stateChanged ? 0u : SWP_NOCLIENTSIZE)};
     const bool savedMoved = window->clientMovedReport, savedSized = window->clientSizedReport;
     window->clientMovedReport = clientMoved;
     window->clientSizedReport = clientSized || stateChanged;

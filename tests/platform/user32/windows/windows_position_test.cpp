@@ -1,5 +1,7 @@
 // SetWindowPos, MoveWindow and BringWindowToTop: messages with and without change, the final
 // WINDOWPOS, z-order, and the rectangles read back.
+#include <functional>
+
 #include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
@@ -119,6 +121,77 @@ TEST_F(PositionTest, ChangedCarriesTheFinalStateWhateverTheFlags) {
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_TRUE(changed[0].flags & SWP_SHOWWINDOW);
   EXPECT_EQ(FirstOf(hwnd, WM_ACTIVATE), std::nullopt);
+}
+
+struct FlagCase {
+  const char* name;
+  std::function<void(HWND)> act;
+  UINT changingHas, changedHas, changedLacks;
+};
+
+TEST_F(PositionTest, WindowPosFlagsSayWhatHappened) {
+  constexpr UINT kNoClient = SWP_NOCLIENTMOVE | SWP_NOCLIENTSIZE;
+  const FlagCase cases[] = {
+      {"move", [](HWND h) { SetWindowPos(h, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, 0,
+       SWP_NOCLIENTSIZE, SWP_NOCLIENTMOVE},
+      {"size from the right",
+       [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 100, 60, SWP_NOMOVE | SWP_NOZORDER); }, 0,
+       SWP_NOCLIENTMOVE, SWP_NOCLIENTSIZE},
+      {"frame unchanged",
+       [](HWND h) {
+         SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+       },
+       0, kNoClient, 0},
+      {"show a visible window",
+       [](HWND h) {
+         SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                      SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+       },
+       SWP_SHOWWINDOW, SWP_SHOWWINDOW | kNoClient, 0},
+      {"minimise", [](HWND h) { ShowWindow(h, SW_MINIMIZE); }, SWP_STATECHANGED, SWP_STATECHANGED,
+       SWP_NOCLIENTSIZE},
+      {"maximise", [](HWND h) { ShowWindow(h, SW_MAXIMIZE); }, SWP_STATECHANGED, SWP_STATECHANGED,
+       SWP_NOCLIENTSIZE},
+  };
+  for (const FlagCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND hwnd = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    std::vector<UINT> changing, changed;
+    Handle([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+      if (message == WM_WINDOWPOSCHANGING)
+        changing.push_back(reinterpret_cast<WINDOWPOS*>(lParam)->flags);
+      if (message == WM_WINDOWPOSCHANGED)
+        changed.push_back(reinterpret_cast<WINDOWPOS*>(lParam)->flags);
+      return std::nullopt;
+    });
+    c.act(hwnd);
+    Handle(nullptr);
+    ASSERT_FALSE(changing.empty());
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changing.front() & c.changingHas, c.changingHas);
+    EXPECT_EQ(changed.front() & c.changedHas, c.changedHas);
+    EXPECT_EQ(changed.front() & c.changedLacks, 0u);
+    DestroyWindow(hwnd);
+  }
+}
+
+TEST_F(PositionTest, NonClientSizeSeesTheWholeWindowPos) {
+  const HWND hwnd = CreateTestWindow(WS_POPUP | WS_VISIBLE, nullptr, {10, 20, 110, 70});
+  std::optional<WINDOWPOS> seen;
+  Handle([&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_NCCALCSIZE && wParam)
+      seen = *reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->lppos;
+    return std::nullopt;
+  });
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->hwnd, hwnd);
+  EXPECT_EQ(seen->x, 10);
+  EXPECT_EQ(seen->y, 20);
+  EXPECT_EQ(seen->cx, 100);
+  EXPECT_EQ(seen->cy, 50);
 }
 
 TEST_F(PositionTest, SettersWritingBackTheFinalRectangleConverge) {
