@@ -2,7 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/process.h"
-#include "platform/user32/user32_state.h"
+#include "platform/testing/test_stand_in.h"
 
 namespace quenkar::testing {
 
@@ -19,7 +19,7 @@ void AdvanceClock(DWORD milliseconds) {
 }
 
 void SetIdleHook(std::function<void()> hook) {
-  layer::User32().idleHook = std::move(hook);
+  StandIn().idleHook = std::move(hook);
 }
 
 }  // namespace quenkar::testing

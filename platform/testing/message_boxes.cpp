@@ -1,6 +1,7 @@
 #include "platform/testing/message_boxes.h"
 
 #include "platform/core/process.h"
+#include "platform/testing/test_stand_in.h"
 #include "platform/user32/user32_state.h"
 
 namespace quenkar::testing {
@@ -14,11 +15,11 @@ layer::MessageBoxState& Boxes() {
 }  // namespace
 
 void ScriptMessageBoxAnswer(int buttonId) {
-  Boxes().script.push_back(buttonId);
+  StandIn().messageBoxAnswers.push_back(buttonId);
 }
 
 void ScriptMessageBoxEscape() {
-  Boxes().script.push_back(layer::kEscapeAnswer);
+  StandIn().messageBoxAnswers.push_back(layer::kEscapeAnswer);
 }
 
 const std::vector<MessageBoxRecord>& MessageBoxLog() {
@@ -26,7 +27,7 @@ const std::vector<MessageBoxRecord>& MessageBoxLog() {
 }
 
 const std::vector<std::string>& MessageBoxScriptErrors() {
-  return Boxes().scriptErrors;
+  return StandIn().refusedAnswers;
 }
 
 HWND OpenMessageBox() {

@@ -1,8 +1,6 @@
 // USER32's state: the window tree and classes, the thread's queue, menus, images, the message
-// boxes open now and the translation of the display's events.
+// boxes open now, the translation of the display's events and the stand-in for the user.
 #pragma once
-
-#include <functional>
 
 #include "platform/user32/dialogs/message_box_state.h"
 #include "platform/user32/images/image_state.h"
@@ -10,6 +8,7 @@
 #include "platform/user32/menus/menu_state.h"
 #include "platform/user32/messages/queue_state.h"
 #include "platform/user32/paint/window_dc.h"
+#include "platform/user32/user_stand_in.h"
 #include "platform/user32/windows/window_state.h"
 
 namespace quenkar::layer {
@@ -27,8 +26,7 @@ struct User32State {
   ImageState images;
   MessageBoxState messageBoxes;
   SpareDCs spareDCs;
-  // Called when a retrieval finds nothing to do: tests act there as a user would.
-  std::function<void()> idleHook;
+  UserStandIn* standIn = nullptr;  // null: nobody acts for the user
   LayerEvents displayEvents;
 };
 

@@ -1,9 +1,9 @@
 // MessageBoxA: a real modal dialog built from the layer's own Static and Button windows. The
-// owner is disabled while the box runs its own message loop; a scripted answer is delivered
-// through that loop as the press of its button (or as Escape), and on a headless display an
-// unscripted box is answered by Enter once nothing else is left to do.
+// owner is disabled while the box runs its own message loop; an answer from the user's stand-in
+// is delivered through that loop as the press of its button (or as Escape), and on a headless
+// display a box nobody answered is answered by Enter once nothing else is left to do.
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/display/display.h"
@@ -93,9 +93,8 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
   return box;
 }
 
-void ReportScriptError(std::string error) {
-  std::fprintf(stderr, "message box script: %s\n", error.c_str());
-  Boxes().scriptErrors.push_back(std::move(error));
+void ReportRefusedAnswer(std::string error) {
+  if (UserStandIn* standIn = User32().standIn) standIn->MessageBoxAnswerRefused(std::move(error));
 }
 
 // Presses the scripted button, or Escape; an answer the box cannot give is a test error, and
@@ -107,14 +106,14 @@ void DeliverScriptedAnswer(HWND box, int scripted) {
     if (open->escapeAnswer)
       PressDialogEscape(box);
     else
-      ReportScriptError("Escape scripted for a box that Escape does not close");
+      ReportRefusedAnswer("Escape scripted for a box that Escape does not close");
     return;
   }
   const HWND button = GetDlgItem(box, scripted);
   if (button && std::count(open->buttons.begin(), open->buttons.end(), scripted))
     SendMessageA(button, BM_CLICK, 0, 0);
   else
-    ReportScriptError("answer " + std::to_string(scripted) + " is not a button of the box");
+    ReportRefusedAnswer("answer " + std::to_string(scripted) + " is not a button of the box");
 }
 
 // A window that does not validate gets WM_PAINT again and again. On a screen that means a busy
@@ -135,11 +134,9 @@ bool Answered(HWND box) {
 
 // The box's own loop. WM_QUIT ends it as a cancel and is put back for the loop outside.
 void RunModalLoop(HWND box) {
-  if (!Boxes().script.empty()) {
-    const int scripted = Boxes().script.front();
-    Boxes().script.pop_front();
-    DeliverScriptedAnswer(box, scripted);
-  }
+  UserStandIn* standIn = User32().standIn;
+  if (const std::optional<int> answer = standIn ? standIn->MessageBoxAnswer() : std::nullopt)
+    DeliverScriptedAnswer(box, *answer);
   const bool headless = !GetDisplay().ReceivesInput();
   while (!Answered(box)) {
     MSG msg;

@@ -1,7 +1,6 @@
-// Message boxes: the answers a test scripted, the log of every box shown, the boxes open now.
+// Message boxes: the log of every box shown and the boxes open now.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@
 
 namespace quenkar::layer {
 
-// A scripted answer: a button identifier, or kEscapeAnswer for "press Escape".
+// An answer given for the user: a button identifier, or kEscapeAnswer for "press Escape".
 inline constexpr int kEscapeAnswer = -1;
 
 struct MessageBoxRecord {
@@ -30,10 +29,8 @@ struct OpenMessageBox {
 };
 
 struct MessageBoxState {
-  std::deque<int> script;
   std::vector<MessageBoxRecord> log;
   std::vector<OpenMessageBox> open;  // innermost last
-  std::vector<std::string> scriptErrors;
 };
 
 }  // namespace quenkar::layer

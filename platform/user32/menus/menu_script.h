@@ -1,9 +1,8 @@
-// What a menu loop does when no one is there to use the menu: the next entry of the menu script
-// that tests fill, if any.
+// A choice made in a popup menu for the user (by the user's stand-in): a command, a path
+// through the drop-downs, or cancelling.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "platform/win32/base.h"
@@ -16,8 +15,5 @@ struct MenuScriptEntry {
   UINT command = 0;               // Command: the identifier of the item to choose
   std::vector<std::size_t> path;  // Path: positions through drop-downs, the last one chosen
 };
-
-// Takes the oldest entry; none when the script is empty.
-std::optional<MenuScriptEntry> TakeMenuScriptEntry();
 
 }  // namespace quenkar::layer

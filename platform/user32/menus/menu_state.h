@@ -1,9 +1,6 @@
 // Menus live in the handle table; this is what the thread keeps besides them.
 #pragma once
 
-#include <deque>
-
-#include "platform/user32/menus/menu_script.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer {
@@ -11,8 +8,7 @@ namespace quenkar::layer {
 struct MenuLoop;
 
 struct MenuState {
-  bool tracking = false;  // a menu loop runs; only one at a time
-  std::deque<MenuScriptEntry> script;
+  bool tracking = false;             // a menu loop runs; only one at a time
   MenuLoop* loop = nullptr;          // the loop the user drives, while it runs
   HFONT defaultEntryFont = nullptr;  // the bold font of default entries, made on first use
 };

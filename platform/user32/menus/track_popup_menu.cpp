@@ -90,7 +90,8 @@ BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd,
   if (menu->items.empty()) return FALSE;
 
   std::optional<UINT> choice;
-  std::optional<MenuScriptEntry> entry = TakeMenuScriptEntry();
+  UserStandIn* standIn = User32().standIn;
+  std::optional<MenuScriptEntry> entry = standIn ? standIn->MenuChoice() : std::nullopt;
   if (entry) {
     choice = ScriptedLoop(hWnd, hMenu, *entry);
   } else if (const std::optional<MenuChoice> chosen =

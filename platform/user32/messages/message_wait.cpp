@@ -20,12 +20,9 @@ bool SomethingAvailable(const MessageFilter& filter) {
   return RetrieveMessage(msg, filter, false);
 }
 
-bool CallIdleHook() {
-  auto& hook = User32().idleHook;
-  if (!hook) return false;
-  const auto idle = hook;  // the hook may replace itself
-  idle();
-  return true;
+bool StandInActed() {
+  UserStandIn* standIn = User32().standIn;
+  return standIn && standIn->Idle();
 }
 
 bool WaitForTimer(std::uint64_t due) {
@@ -44,7 +41,7 @@ bool WaitForTimer(std::uint64_t due) {
 
 bool WaitForMessage(const MessageFilter& filter) {
   PresentDamage();
-  if (CallIdleHook() && SomethingAvailable(filter)) return true;
+  if (StandInActed() && SomethingAvailable(filter)) return true;
   if (const auto due = NextTimerDue(filter)) return WaitForTimer(*due);
   // Nothing can ever arrive on a headless display: report it rather than hang.
   if (!GetDisplay().ReceivesInput()) return false;

@@ -25,9 +25,8 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
     PresentDamage();
     GetDisplay().WaitForEvents(0);
     if (RetrieveMessage(*lpMsg, filter, remove)) return TRUE;
-    const auto idle = User32().idleHook;  // the hook may replace itself
-    if (!idle) return FALSE;
-    idle();
+    UserStandIn* standIn = User32().standIn;
+    if (!standIn || !standIn->Idle()) return FALSE;
     return RetrieveMessage(*lpMsg, filter, remove) ? TRUE : FALSE;
   });
 }
