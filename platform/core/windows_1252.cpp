@@ -48,6 +48,17 @@ std::string Windows1252ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string Utf16ToWindows1252(std::u16string_view text) {
+  std::string out;
+  for (char16_t unit : text) {
+    if (unit >= 0xDC00 && unit < 0xE000) continue;  // a pair's second half: the first gave '?'
+    const bool surrogate = unit >= 0xD800 && unit < 0xDC00;
+    const unsigned char byte = surrogate ? 0 : UnicodeToWindows1252(unit);
+    out += byte ? static_cast<char>(byte) : '?';
+  }
+  return out;
+}
+
 std::string Windows1252ToLatin1(std::string_view text) {
   std::string out(text);
   for (char& c : out) {

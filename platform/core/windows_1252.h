@@ -14,6 +14,9 @@ char32_t Windows1252ToUnicode(unsigned char byte);
 unsigned char UnicodeToWindows1252(char32_t codePoint);
 
 std::string Windows1252ToUtf8(std::string_view text);
+// UTF-16 (resource strings and menu templates) in Windows-1252; characters it lacks, and each
+// surrogate pair, become '?'.
+std::string Utf16ToWindows1252(std::u16string_view text);
 // ISO-8859-1 (the STRING type of WM_NAME); characters it lacks become '?'.
 std::string Windows1252ToLatin1(std::string_view text);
 

@@ -40,6 +40,8 @@ typedef LPTEXTMETRICA LPTEXTMETRIC;
 typedef MENUITEMINFOA MENUITEMINFO;
 typedef LPMENUITEMINFOA LPMENUITEMINFO;
 typedef LPCMENUITEMINFOA LPCMENUITEMINFO;
+typedef MENUTEMPLATEA MENUTEMPLATE;
+typedef LPMENUTEMPLATEA LPMENUTEMPLATE;
 typedef TTTOOLINFOA TTTOOLINFO;
 typedef TOOLINFOA TOOLINFO;
 typedef LPTTTOOLINFOA LPTTTOOLINFO;
@@ -94,6 +96,9 @@ typedef LPTCITEMA LPTCITEM;
 #define InsertMenu InsertMenuA
 #define ModifyMenu ModifyMenuA
 #define GetMenuString GetMenuStringA
+#define LoadMenu LoadMenuA
+#define LoadMenuIndirect LoadMenuIndirectA
+#define LoadBitmap LoadBitmapA
 #define LoadCursor LoadCursorA
 #define LoadIcon LoadIconA
 #define LoadImage LoadImageA
@@ -112,6 +117,7 @@ typedef LPTCITEMA LPTCITEM;
 #define GetModuleHandle GetModuleHandleA
 #define GetModuleFileName GetModuleFileNameA
 #define FindResource FindResourceA
+#define LoadString LoadStringA
 #define wsprintf wsprintfA
 #define wvsprintf wvsprintfA
 #define lstrlen lstrlenA

@@ -23,6 +23,24 @@ typedef struct tagMENUITEMINFOA {
 typedef MENUITEMINFOA* LPMENUITEMINFOA;
 typedef const MENUITEMINFOA* LPCMENUITEMINFOA;
 
+// A menu template, as LoadMenuIndirectA reads it: a MENUITEMTEMPLATEHEADER and its entries,
+// or the extended form (version 1).
+typedef void MENUTEMPLATEA;
+typedef MENUTEMPLATEA* LPMENUTEMPLATEA;
+
+typedef struct {
+  WORD versionNumber;
+  WORD offset;  // bytes from the end of the header to the first entry
+} MENUITEMTEMPLATEHEADER;
+typedef MENUITEMTEMPLATEHEADER* PMENUITEMTEMPLATEHEADER;
+
+typedef struct {
+  WORD mtOption;
+  WORD mtID;         // absent from an MF_POPUP entry
+  WORD mtString[1];  // UTF-16, as Windows stores it (the layer has no 16-bit WCHAR)
+} MENUITEMTEMPLATE;
+typedef MENUITEMTEMPLATE* PMENUITEMTEMPLATE;
+
 typedef struct tagTPMPARAMS {
   UINT cbSize;
   RECT rcExclude;
@@ -149,4 +167,6 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
 BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos);
 UINT WINAPI GetMenuDefaultItem(HMENU hMenu, UINT fByPos, UINT gmdiFlags);
 BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
+HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName);
+HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA* lpMenuTemplate);
 QUENKAR_END_DECLS

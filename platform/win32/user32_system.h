@@ -1,5 +1,5 @@
-// System metrics, system colours and system parameters, and USER32's helpers for rectangles and
-// string formatting.
+// System metrics, system colours and system parameters, and USER32's helpers for rectangles,
+// string formatting and string resources.
 #pragma once
 
 #include <stdarg.h>
@@ -193,4 +193,7 @@ BOOL WINAPI IsRectEmpty(const RECT* lprc);
 // Formatting.
 int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
 int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist);
+
+// String resources.
+int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax);
 QUENKAR_END_DECLS

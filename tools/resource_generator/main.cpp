@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
     ModuleLayout layout;
     for (const ScriptEntry& entry : ParseResourceScript(script, listPath.parent_path())) {
       line = entry.line;
+      if (entry.file.empty()) {
+        layout.Add(entry);
+        continue;
+      }
       std::string file;
       if (!ReadFile(entry.file, file)) throw FormatError("cannot read " + entry.file.string());
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());

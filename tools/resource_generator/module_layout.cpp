@@ -1,20 +1,13 @@
 #include "tools/resource_generator/module_layout.h"
 
+#include "tools/resource_generator/binary_output.h"
 #include "tools/resource_generator/image_checks.h"
+#include "tools/resource_generator/menu_template.h"
+#include "tools/resource_generator/string_blocks.h"
 
 namespace quenkar::tools {
 
 namespace {
-
-void PutU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  PutU16(out, value & 0xFFFF);
-  PutU16(out, value >> 16);
-}
 
 std::uint32_t FileU16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return LittleEndian(bytes).U16(at);
@@ -64,7 +57,25 @@ void ModuleLayout::Add(const ScriptEntry& entry, std::span<const std::uint8_t> f
       resources_.push_back(std::move(data));
       break;
     }
+    case ResourceKind::Menu:
+    case ResourceKind::MenuEx: {
+      LaidOutResource menu = Named(kRtMenu, entry);
+      menu.data =
+          entry.kind == ResourceKind::Menu ? MenuTemplate(entry.menu) : MenuExTemplate(entry.menu);
+      resources_.push_back(std::move(menu));
+      break;
+    }
+    case ResourceKind::StringTable:
+      StringBlocks(entry.strings);  // refuses bad text on the table's own line
+      strings_.insert(strings_.end(), entry.strings.begin(), entry.strings.end());
+      break;
   }
+}
+
+std::vector<LaidOutResource> ModuleLayout::Resources() const {
+  std::vector<LaidOutResource> all = resources_;
+  for (auto& [number, data] : StringBlocks(strings_)) all.push_back({kRtString, number, {}, data});
+  return all;
 }
 
 // GRPICONDIRENTRY: the file's directory record with the image's resource number in place of

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <sstream>
 
+#include "tools/resource_generator/script_blocks.h"
+
 namespace quenkar::tools {
 
 namespace {
@@ -42,6 +44,8 @@ ResourceKind ParseKind(const std::string& text, int line) {
   if (type == "ICON") return ResourceKind::Icon;
   if (type == "CURSOR") return ResourceKind::Cursor;
   if (type == "RCDATA") return ResourceKind::RcData;
+  if (type == "MENU") return ResourceKind::Menu;
+  if (type == "MENUEX") return ResourceKind::MenuEx;
   throw ScriptError(line, "unknown resource type '" + text + "'");
 }
 
@@ -61,30 +65,97 @@ std::string ParsePath(std::istringstream& in, int line) {
   return path;
 }
 
+bool IsBlock(ResourceKind kind) {
+  return kind == ResourceKind::Menu || kind == ResourceKind::MenuEx;
+}
+
+// MENU and MENUEX resources share RT_MENU.
+bool SameType(ResourceKind a, ResourceKind b) {
+  return a == b || (IsBlock(a) && IsBlock(b));
+}
+
+void RefuseDuplicate(const std::vector<ScriptEntry>& entries, const ScriptEntry& entry,
+                     const std::string& type, const std::string& name) {
+  for (const ScriptEntry& earlier : entries) {
+    if (SameType(earlier.kind, entry.kind) && earlier.id == entry.id &&
+        earlier.name == entry.name) {
+      throw ScriptError(entry.line, "duplicate " + Upper(type) + " resource '" + name +
+                                        "' (first on line " + std::to_string(earlier.line) + ")");
+    }
+  }
+}
+
+void RefuseDuplicateStrings(const std::vector<ScriptEntry>& entries, const ScriptEntry& table) {
+  std::vector<const StringEntry*> seen;
+  for (const ScriptEntry& entry : entries) {
+    for (const StringEntry& string : entry.strings) seen.push_back(&string);
+  }
+  for (const StringEntry& string : table.strings) {
+    for (const StringEntry* earlier : seen) {
+      if (earlier->id == string.id) {
+        throw ScriptError(string.line, "duplicate string " + std::to_string(string.id) +
+                                           " (first on line " + std::to_string(earlier->line) +
+                                           ")");
+      }
+    }
+    seen.push_back(&string);
+  }
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A block statement ends its line, but for the memory options older scripts still write, which
+// mean nothing to a module today.
+void ExpectLineEnd(std::istringstream& in, int line) {
+  static constexpr const char* kMemoryOptions[] = {
+      "DISCARDABLE", "PRELOAD", "LOADONCALL", "MOVEABLE", "FIXED", "PURE", "IMPURE"};
+  for (std::string word; in >> word && !word.starts_with("//");) {
+    if (!std::ranges::any_of(kMemoryOptions,
+                             [&](const char* option) { return Upper(word) == option; }))
+      throw ScriptError(line, "expected BEGIN on the next line, got '" + word + "'");
+  }
+}
+
 }  // namespace
 
 std::vector<ScriptEntry> ParseResourceScript(const std::string& text,
                                              const std::filesystem::path& folder) {
   std::vector<ScriptEntry> entries;
-  std::istringstream lines(text);
-  std::string lineText;
-  for (int line = 1; std::getline(lines, lineText); ++line) {
-    std::istringstream in(lineText);
+  const std::vector<std::string> lines = SplitLines(text);
+  std::size_t next = 0;
+  BlockLines blocks(lines, next);
+  while (next < lines.size()) {
+    const int line = static_cast<int>(++next);
+    std::istringstream in(lines[next - 1]);
     std::string name;
     if (!(in >> name) || name.starts_with("//")) continue;
-    std::string type;
-    if (!(in >> type)) throw ScriptError(line, "expected NAME TYPE \"file\"");
     ScriptEntry entry;
     entry.line = line;
+    if (Upper(name) == "STRINGTABLE") {
+      ExpectLineEnd(in, line);
+      entry.kind = ResourceKind::StringTable;
+      entry.strings = ParseStringBlock(blocks, line);
+      RefuseDuplicateStrings(entries, entry);
+      entries.push_back(std::move(entry));
+      continue;
+    }
+    std::string type;
+    if (!(in >> type)) throw ScriptError(line, "expected NAME TYPE \"file\"");
     ParseName(name, line, entry);
     entry.kind = ParseKind(type, line);
-    entry.file = folder / ParsePath(in, line);
-    for (const ScriptEntry& earlier : entries) {
-      if (earlier.kind == entry.kind && earlier.id == entry.id && earlier.name == entry.name) {
-        throw ScriptError(line, "duplicate " + Upper(type) + " resource '" + name +
-                                    "' (first on line " + std::to_string(earlier.line) + ")");
-      }
+    if (IsBlock(entry.kind)) {
+      ExpectLineEnd(in, line);
+      entry.menu = ParseMenuBlock(blocks, line, entry.kind == ResourceKind::MenuEx);
+      if (entry.menu.empty()) throw ScriptError(line, "the menu holds no entries");
+    } else {
+      entry.file = folder / ParsePath(in, line);
     }
+    RefuseDuplicate(entries, entry, type, name);
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -219,8 +219,8 @@ TEST(ImageChecks, AcceptsPngImagesUpTo1024Pixels) {
 
 TEST(ModuleLayout, NumbersIconAndCursorImagesSeparatelyFromOne) {
   ModuleLayout layout;
-  ScriptEntry icon{1, 0, "A", ResourceKind::Icon, {}};
-  ScriptEntry cursor{2, 5, "", ResourceKind::Cursor, {}};
+  ScriptEntry icon{1, 0, "A", ResourceKind::Icon, {}, {}, {}};
+  ScriptEntry cursor{2, 5, "", ResourceKind::Cursor, {}, {}, {}};
   layout.Add(icon, IconFile(1));
   layout.Add(cursor, IconFile(2, 1));
   icon.name = "B";

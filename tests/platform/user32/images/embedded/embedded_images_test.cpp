@@ -60,4 +60,26 @@ TEST(EmbeddedImages, CursorKeepsItsHotSpotAndIsNotAnIcon) {
   EXPECT_NE(LoadCursorA(module, "QK_POINTER"), nullptr);
 }
 
+TEST(EmbeddedImages, LoadBitmapGivesANewBitmapByNameOrNumber) {
+  const HMODULE module = GetModuleHandleA(nullptr);
+  HBITMAP byName = LoadBitmapA(module, "qk_logo");
+  HBITMAP byNumber = LoadBitmapA(module, MAKEINTRESOURCEA(5));
+  ASSERT_NE(byName, nullptr);
+  ASSERT_NE(byNumber, nullptr);
+  EXPECT_NE(byName, byNumber);  // not shared: each is the caller's to delete
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, byNumber);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0x11, 0x22, 0x33));
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  EXPECT_TRUE(DeleteObject(byName));
+  EXPECT_TRUE(DeleteObject(byNumber));
+  EXPECT_NE(LoadIconA(module, "QK_SIZES"), nullptr);
+
+  SetLastError(0);
+  EXPECT_EQ(LoadBitmapA(module, "QK_SIZES"), nullptr);  // an icon, not a bitmap
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+  EXPECT_EQ(LoadBitmapA(nullptr, MAKEINTRESOURCEA(32754)), nullptr);  // OBM_CLOSE: no OEM art
+}
+
 }  // namespace
