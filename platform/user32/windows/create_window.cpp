@@ -16,6 +16,7 @@
 #include "platform/user32/windows/window_tree.h"
 #include "platform/user32/windows/z_order.h"
 #include "platform/win32/kernel32.h"
+#include "platform/win32/user32_menus.h"
 #include "platform/win32/user32_system.h"
 
 namespace quenkar::layer {
@@ -123,6 +124,15 @@ int ShowCommandAtCreation(DWORD style) {
   return SW_SHOW;
 }
 
+// A top-level window created without a menu takes its class's, loaded from the class's module;
+// a class menu that does not load leaves the window without one.
+HMENU ClassMenu(const WindowClass& windowClass) {
+  if (windowClass.menuResource)
+    return LoadMenuA(windowClass.instance, reinterpret_cast<LPCSTR>(windowClass.menuResource));
+  if (windowClass.menuName.empty()) return nullptr;
+  return LoadMenuA(windowClass.instance, windowClass.menuName.c_str());
+}
+
 }  // namespace
 
 HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
@@ -145,6 +155,8 @@ HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
     return Fail(ERROR_INVALID_MENU_HANDLE, HWND{});
   if (Window* parentWindow = FindWindowObject(parent); parentWindow && parentWindow->beingDestroyed)
     return Fail(ERROR_INVALID_WINDOW_HANDLE, HWND{});
+  const HMENU classMenu = !(style & WS_CHILD) && !menu ? ClassMenu(*windowClass) : nullptr;
+  if (classMenu) menu = classMenu;
 
   const DWORD requestedStyle = WithCreationStyleRule(style);
   exStyle = WithWindowEdgeRule(requestedStyle, exStyle);
@@ -156,7 +168,10 @@ HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
 
   Window* window = AllocateWindow(*windowClass, exStyle, initialStyle, RectOf(placement), parent,
                                   owner, menu, instance);
-  if (!window) return Fail(ERROR_NOT_ENOUGH_MEMORY, HWND{});
+  if (!window) {
+    if (classMenu) DestroyMenu(classMenu);
+    return Fail(ERROR_NOT_ENOUGH_MEMORY, HWND{});
+  }
   const HWND hwnd = window->handle;
 
   if (HasTrackingLimits(requestedStyle)) {
