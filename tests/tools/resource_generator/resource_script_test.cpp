@@ -2,8 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace quenkar::tools {
 namespace {
+
+struct Refused {
+  const char* script;
+  int line;  // the line the error names
+};
+
+void ExpectRefused(std::span<const Refused> cases) {
+  for (const Refused& c : cases) {
+    try {
+      ParseResourceScript(c.script, "/src");
+      ADD_FAILURE() << "accepted: " << c.script;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.lineNumber, c.line) << c.script << ": " << error.what();
+    }
+  }
+}
 
 TEST(ResourceScript, ReadsNumbersNamesTypesAndPathsRelativeToTheList) {
   const auto entries = ParseResourceScript(
@@ -28,11 +46,7 @@ TEST(ResourceScript, ReadsNumbersNamesTypesAndPathsRelativeToTheList) {
 }
 
 TEST(ResourceScript, RefusesBadLinesWithTheirLineNumber) {
-  struct Case {
-    const char* script;
-    int line;
-  };
-  const Case cases[] = {
+  const Refused cases[] = {
       {"0 ICON \"a.ico\"\n", 1},                     // numbers start at 1
       {"65536 ICON \"a.ico\"\n", 1},                 // and end at 65535
       {"99999999999999999999 ICON \"a.ico\"\n", 1},  // without overflowing
@@ -48,14 +62,7 @@ TEST(ResourceScript, RefusesBadLinesWithTheirLineNumber) {
       {"A ICON \"a.ico\"\nB ICON \"b.ico\"\na icon \"c.ico\"\n", 3},  // duplicate, any case
       {"5 RCDATA \"a\"\n5 BITMAP \"b\"\n5 RCDATA \"c\"\n", 3},
   };
-  for (const Case& c : cases) {
-    try {
-      ParseResourceScript(c.script, "/src");
-      ADD_FAILURE() << "accepted: " << c.script;
-    } catch (const ScriptError& error) {
-      EXPECT_EQ(error.lineNumber, c.line) << c.script;
-    }
-  }
+  ExpectRefused(cases);
 }
 
 TEST(ResourceScript, ReadsMenusAsTheResourceCompilerWritesThem) {
@@ -118,11 +125,7 @@ TEST(ResourceScript, ReadsStringTablesOfAnyNumberOfBlocks) {
 }
 
 TEST(ResourceScript, RefusesBadBlocksWithTheLineAtFault) {
-  struct Case {
-    const char* script;
-    int line;
-  };
-  const Case cases[] = {
+  const Refused cases[] = {
       {"M MENU\nMENUITEM \"a\", 1\nEND\n", 2},                     // no BEGIN
       {"M MENU\nBEGIN\n  MENUITEM \"a\", 1\n", 1},                 // never closed
       {"M MENU\nBEGIN\nEND\n", 1},                                 // empty
@@ -143,14 +146,7 @@ TEST(ResourceScript, RefusesBadBlocksWithTheLineAtFault) {
       {"STRINGTABLE\nBEGIN\n  65536 \"a\"\nEND\n", 3},
       {"STRINGTABLE\nBEGIN\n  1 \"a\"\nEND\nSTRINGTABLE\nBEGIN\n  1 \"b\"\nEND\n", 7},
   };
-  for (const Case& c : cases) {
-    try {
-      ParseResourceScript(c.script, "/src");
-      ADD_FAILURE() << "accepted: " << c.script;
-    } catch (const ScriptError& error) {
-      EXPECT_EQ(error.lineNumber, c.line) << c.script << ": " << error.what();
-    }
-  }
+  ExpectRefused(cases);
 }
 
 TEST(ResourceScript, SameNameUnderDifferentTypesIsNoDuplicate) {
