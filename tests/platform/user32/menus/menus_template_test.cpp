@@ -8,7 +8,7 @@
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
 
-namespace quenkar::menus_test {
+namespace quenkar::test_support {
 namespace {
 
 // A template written word by word, texts as UTF-16.
@@ -128,4 +128,4 @@ TEST(LoadMenuIndirect, BadHeadersAndTooDeepNestingAreRefused) {
 }
 
 }  // namespace
-}  // namespace quenkar::menus_test
+}  // namespace quenkar::test_support
