@@ -139,6 +139,15 @@
 #define ALTERNATE 1
 #define WINDING 2
 #define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_HIMETRIC 3
+#define MM_LOENGLISH 4
+#define MM_HIENGLISH 5
+#define MM_TWIPS 6
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+#define MM_MIN MM_TEXT
+#define MM_MAX MM_ANISOTROPIC
 
 // Ternary raster operations.
 #define SRCCOPY 0x00CC0020
@@ -346,6 +355,10 @@ HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color);
 HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm);
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush);
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf);
+HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
+                         DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
+                         DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
+                         DWORD iPitchAndFamily, LPCSTR pszFaceName);
 HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount,
                             const void* lpBits);
 HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* pbm);
@@ -403,6 +416,23 @@ int WINAPI GetStretchBltMode(HDC hdc);
 int WINAPI SetPolyFillMode(HDC hdc, int mode);
 int WINAPI GetPolyFillMode(HDC hdc);
 int WINAPI GetMapMode(HDC hdc);
+
+// Coordinate spaces: logical units to device units through the window and the viewport.
+int WINAPI SetMapMode(HDC hdc, int iMode);
+BOOL WINAPI SetWindowExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE lpsize);
+BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE lpsize);
+BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT lppoint);
+BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint);
+BOOL WINAPI OffsetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+BOOL WINAPI ScaleWindowExtEx(HDC hdc, int xn, int dx, int yn, int yd, LPSIZE lpsz);
+BOOL WINAPI ScaleViewportExtEx(HDC hdc, int xn, int dx, int yn, int yd, LPSIZE lpsz);
+BOOL WINAPI LPtoDP(HDC hdc, LPPOINT lppt, int c);
+BOOL WINAPI DPtoLP(HDC hdc, LPPOINT lppt, int c);
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI GetBrushOrgEx(HDC hdc, LPPOINT lppt);
 COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color);

@@ -104,6 +104,7 @@ typedef LPTCITEMA LPTCITEM;
 #define LoadImage LoadImageA
 
 // Drawing and text.
+#define CreateFont CreateFontA
 #define CreateFontIndirect CreateFontIndirectA
 #define GetObject GetObjectA
 #define TextOut TextOutA

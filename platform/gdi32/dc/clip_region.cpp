@@ -69,6 +69,13 @@ int Combine(DeviceContext& dc, const Region* other, int mode) {
   }
 }
 
+// A rectangle in logical units as the device rectangle it covers.
+Region DeviceArea(const DeviceContext& dc, int left, int top, int right, int bottom) {
+  const Mapping& m = dc.state.mapping;
+  const POINT a = LogicalToDevice(m, left, top), b = LogicalToDevice(m, right, bottom);
+  return Region(Normalized(RECT{a.x, a.y, b.x, b.y}));
+}
+
 }  // namespace
 
 void ApplyClipRegion(const DeviceContext& dc, Canvas& canvas, std::vector<RECT>& clip) {
@@ -105,7 +112,7 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
 int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) try {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
-  const Region area(Normalized(RECT{left, top, right, bottom}));
+  const Region area = DeviceArea(*dc, left, top, right, bottom);
   return Combine(*dc, &area, RGN_AND);
 } catch (...) {
   return FailForLackOfMemory(int{ERROR});
@@ -114,7 +121,7 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) 
 int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) try {
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
-  const Region area(Normalized(RECT{left, top, right, bottom}));
+  const Region area = DeviceArea(*dc, left, top, right, bottom);
   return Combine(*dc, &area, RGN_DIFF);
 } catch (...) {
   return FailForLackOfMemory(int{ERROR});
@@ -139,7 +146,11 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) try {
   int kind = NULLREGION;
   if (ResolveCanvas(*dc, canvas) && !canvas.clip->empty()) {
     kind = canvas.clip->size() == 1 ? SIMPLEREGION : COMPLEXREGION;
-    box = Offset(canvas.clipBounds, -canvas.origin.x, -canvas.origin.y);
+    const RECT device = Offset(canvas.clipBounds, -canvas.deviceOrigin.x, -canvas.deviceOrigin.y);
+    const Mapping& m = dc->state.mapping;
+    const POINT a = DeviceToLogical(m, device.left, device.top);
+    const POINT b = DeviceToLogical(m, device.right, device.bottom);
+    box = Normalized(RECT{a.x, a.y, b.x, b.y});
   }
   if (!CopyToCaller(lprect, &box, sizeof box)) return Fail(ERROR_NOACCESS, ERROR);
   return kind;

@@ -99,9 +99,6 @@ int WINAPI SetPolyFillMode(HDC hdc, int mode) {
 int WINAPI GetPolyFillMode(HDC hdc) {
   return quenkar::layer::GetMode(hdc, &DCAttributes::polyFillMode);
 }
-int WINAPI GetMapMode(HDC hdc) {
-  return quenkar::layer::StateOf(hdc) ? MM_TEXT : 0;
-}
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   DCAttributes* state = quenkar::layer::StateOf(hdc);

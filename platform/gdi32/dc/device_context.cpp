@@ -1,5 +1,6 @@
 #include "platform/gdi32/dc/device_context.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/process.h"
@@ -94,6 +95,22 @@ void DestroyDC(DeviceContext& dc) {
   RemoveDC(dc);  // the DC dies here
 }
 
+namespace {
+
+// Origins far beyond any surface are kept far beyond it without overflowing.
+LONG Shifted(LONG at, long long by) {
+  return LONG(std::clamp<long long>(at + by, -(1ll << 29), 1ll << 29));
+}
+
+void AttachMapping(const Mapping& m, Canvas& canvas) {
+  const bool scales = m.Scales();
+  if (scales) canvas.mapping = &m;
+  canvas.origin.x = Shifted(canvas.origin.x, m.viewportOrg.x - (scales ? 0ll : m.windowOrg.x));
+  canvas.origin.y = Shifted(canvas.origin.y, m.viewportOrg.y - (scales ? 0ll : m.windowOrg.y));
+}
+
+}  // namespace
+
 bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {
   canvas = Canvas{};
   canvas.dc = &dc;
@@ -111,6 +128,7 @@ bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {
       break;
   }
   canvas.deviceOrigin = canvas.origin;
+  AttachMapping(dc.state.mapping, canvas);
   ApplyClipRegion(dc, canvas, dc.clip);
   return true;
 }

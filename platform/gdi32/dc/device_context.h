@@ -7,6 +7,7 @@
 #include "platform/core/handle_table.h"
 #include "platform/core/region.h"
 #include "platform/core/surface.h"
+#include "platform/gdi32/dc/logical_mapping.h"
 #include "platform/win32/gdi32.h"
 
 namespace quenkar::layer {
@@ -49,6 +50,7 @@ struct DCSettings {
 struct DCAttributes : DCSettings {
   bool hasClipRegion = false;
   Region clipRegion;  // device units; SelectClipRgn and its kin
+  Mapping mapping;
 };
 
 // Counts the objects `attributes` selects as selected once more, or once less (completing a
@@ -69,13 +71,16 @@ struct DeviceContext : HandleObject {
   std::vector<RECT> clip;  // surface coordinates, disjoint; rebuilt by ResolveCanvas
 };
 
-// Where a DC draws at this moment: a surface, the surface position of logical (0, 0), the clip
-// in surface coordinates and, for window DCs, the damage of the top-level window.
+// Where a DC draws at this moment: a surface, where logical units land on it, the clip in
+// surface coordinates and, for window DCs, the damage of the top-level window.
 struct Canvas {
   Surface* surface = nullptr;
   bool monochrome = false;
+  // Unscaled, a logical point lands at itself plus `origin`. Scaled, `mapping` takes it to
+  // device units without the viewport origin, and `origin` adds that and the device origin.
   POINT origin{0, 0};
-  POINT deviceOrigin{0, 0};  // the surface position of device (0, 0)
+  const Mapping* mapping = nullptr;  // only while units change size
+  POINT deviceOrigin{0, 0};          // the surface position of device (0, 0)
   const std::vector<RECT>* clip = nullptr;
   RECT clipBounds{0, 0, 0, 0};
   Region* damage = nullptr;

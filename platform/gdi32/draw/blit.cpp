@@ -123,6 +123,21 @@ bool FastCopy(Canvas& dst, const BlitSource& src, const RECT& target, POINT delt
   return true;
 }
 
+// Where a logical rectangle lies on a surface: its corners through the mapping, its size what
+// lies between them (negative where the mapping turns an axis round).
+BlitRect Placed(const BlitRect& r, POINT origin, const Mapping* m) {
+  const auto x = [&](long long v) {
+    return (m ? ScaleRounded(v - m->windowOrg.x, m->viewportExt.cx, m->windowExt.cx) : v) +
+           origin.x;
+  };
+  const auto y = [&](long long v) {
+    return (m ? ScaleRounded(v - m->windowOrg.y, m->viewportExt.cy, m->windowExt.cy) : v) +
+           origin.y;
+  };
+  const long long left = x(r.x), top = y(r.y);
+  return {left, top, x(r.x + r.w) - left, y(r.y + r.h) - top};
+}
+
 }  // namespace
 
 bool SourceOf(DeviceContext& dc, BlitSource& source) {
@@ -131,19 +146,23 @@ bool SourceOf(DeviceContext& dc, BlitSource& source) {
   source.surface = canvas.surface;
   source.monochrome = canvas.monochrome;
   source.origin = canvas.origin;
+  source.mapping = canvas.mapping;
   source.clip = canvas.surface ? *canvas.clip : std::vector<RECT>{};
   source.clipBounds = canvas.surface ? canvas.clipBounds : RECT{0, 0, 0, 0};
   source.background = ColorToPixel(dc.state.bkColor, false);
   return true;
 }
 
-BOOL Blit(DeviceContext& dstDC, const BlitRect& to, const BlitSource* source, const BlitRect& from,
-          DWORD rop) {
+BOOL Blit(DeviceContext& dstDC, const BlitRect& logicalTo, const BlitSource* source,
+          const BlitRect& logicalFrom, DWORD rop) {
   const std::uint8_t table = RopTable(rop);
   const bool usesSource = RopUsesSource(table);
   if (usesSource && !source) return FALSE;
   Canvas dst;
   if (!ResolveCanvas(dstDC, dst)) return FALSE;
+  const BlitRect to = Placed(logicalTo, dst.origin, dst.mapping);
+  const BlitRect from =
+      usesSource ? Placed(logicalFrom, source->origin, source->mapping) : logicalFrom;
   if (to.w == 0 || to.h == 0 || (usesSource && (from.w == 0 || from.h == 0))) return TRUE;
   if (dst.Empty() || (usesSource && !source->surface)) return TRUE;
 
@@ -151,7 +170,7 @@ BOOL Blit(DeviceContext& dstDC, const BlitRect& to, const BlitSource* source, co
       RopUsesPattern(table) ? BrushPaint::For(dst, dstDC.state.brush) : BrushPaint();
   if (RopUsesPattern(table) && brush.kind() == BrushPaint::Kind::None) return TRUE;
 
-  const long long dx = to.x + dst.origin.x, dy = to.y + dst.origin.y;
+  const long long dx = to.x, dy = to.y;
   const RECT bounds = dst.clipBounds;
   const RECT target{
       int(std::clamp<long long>(to.w > 0 ? dx : dx + to.w, INT32_MIN / 2, INT32_MAX / 2)),
@@ -168,8 +187,8 @@ BOOL Blit(DeviceContext& dstDC, const BlitRect& to, const BlitSource* source, co
 
   long long sx = 0, sy = 0;
   if (usesSource) {
-    sx = from.x + source->origin.x;
-    sy = from.y + source->origin.y;
+    sx = from.x;
+    sy = from.y;
     const auto near = [](long long d) { return d > -(1ll << 29) && d < (1ll << 29); };
     if (to.w == from.w && to.h == from.h && to.w > 0 && to.h > 0 && near(sx - dx) &&
         near(sy - dy) && FastCopy(dst, *source, target, {int(sx - dx), int(sy - dy)}, table))

@@ -14,7 +14,8 @@ struct BlitSource {
   const Surface* surface = nullptr;
   bool monochrome = false;
   POINT origin{0, 0};
-  std::vector<RECT> clip;  // surface coordinates
+  const Mapping* mapping = nullptr;  // a DC's, when it scales (see Canvas)
+  std::vector<RECT> clip;            // surface coordinates
   RECT clipBounds{0, 0, 0, 0};
   std::uint32_t background = 0;  // the source DC's background colour, for colour to monochrome
 };

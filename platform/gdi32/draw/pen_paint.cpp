@@ -117,7 +117,12 @@ PenPaint PenPaint::For(const Canvas& canvas, HPEN pen) {
   if (!object || !canvas.dc || object->Style() == PS_NULL) return paint;
   const DCAttributes& dc = canvas.dc->state;
   paint.visible = true;
-  paint.width = std::max(object->Width(), 1);
+  // A pen's width is a logical length; width 0 and cosmetic pens are one pixel in every mapping.
+  const bool cosmetic = object->extended && (object->extended->style & PS_TYPE_MASK) == PS_COSMETIC;
+  long long width = object->Width();
+  if (canvas.mapping && width > 0 && !cosmetic)
+    width = std::min<long long>(DeviceLengthX(*canvas.mapping, width), PenObject::kMaxPenWidth);
+  paint.width = std::max(int(width), 1);
   paint.style = paint.width > 1 ? UINT(PS_SOLID) : object->Style();  // wide dashes draw solid
   paint.insideFrame = object->Style() == PS_INSIDEFRAME;
   paint.color =

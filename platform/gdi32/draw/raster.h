@@ -10,11 +10,18 @@
 
 namespace quenkar::layer {
 
-// Logical coordinates of the DC to surface pixels, kept in range for far-away input.
+// Logical coordinates of the DC to surface pixels, kept in range for far-away input. Without a
+// scaling mapping this is one addition.
 inline int ToSurfaceX(const Canvas& c, long long x) {
+  if (c.mapping)
+    x = ScaleRounded(x - c.mapping->windowOrg.x, c.mapping->viewportExt.cx,
+                     c.mapping->windowExt.cx);
   return int(std::clamp<long long>(x + c.origin.x, -(1ll << 29), 1ll << 29));
 }
 inline int ToSurfaceY(const Canvas& c, long long y) {
+  if (c.mapping)
+    y = ScaleRounded(y - c.mapping->windowOrg.y, c.mapping->viewportExt.cy,
+                     c.mapping->windowExt.cy);
   return int(std::clamp<long long>(y + c.origin.y, -(1ll << 29), 1ll << 29));
 }
 inline POINT ToSurface(const Canvas& c, long long x, long long y) {
@@ -22,6 +29,11 @@ inline POINT ToSurface(const Canvas& c, long long x, long long y) {
 }
 inline RECT ToSurface(const Canvas& c, long long l, long long t, long long r, long long b) {
   return {ToSurfaceX(c, l), ToSurfaceY(c, t), ToSurfaceX(c, r), ToSurfaceY(c, b)};
+}
+// A logical rectangle on the surface with its corners in order: a mapping whose y axis points
+// up turns top and bottom round.
+inline RECT ToSurfaceBox(const Canvas& c, const RECT& r) {
+  return Normalized(ToSurface(c, r.left, r.top, r.right, r.bottom));
 }
 
 // Calls f(x0, x1) for each clipped piece of row y, columns [x0, x1).

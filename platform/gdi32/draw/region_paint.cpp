@@ -18,8 +18,7 @@ BOOL PaintRegion(HDC hdc, const Region& region, HBRUSH brush) {
   Canvas canvas;
   if (!ResolveCanvas(*dc, canvas)) return FALSE;
   const BrushPaint paint = BrushPaint::For(canvas, brush);
-  for (const RECT& r : region.Rects())
-    PaintBrushRect(canvas, paint, ToSurface(canvas, r.left, r.top, r.right, r.bottom));
+  for (const RECT& r : region.Rects()) PaintBrushRect(canvas, paint, ToSurfaceBox(canvas, r));
   return TRUE;
 }
 

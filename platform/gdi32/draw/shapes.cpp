@@ -20,7 +20,15 @@ namespace quenkar::layer {
 namespace {
 
 RECT NormalizedBox(const Canvas& c, int l, int t, int r, int b) {
-  return ToSurface(c, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
+  return ToSurfaceBox(c, RECT{l, t, r, b});
+}
+
+// RoundRect's corner sizes are logical lengths.
+int CornerWidth(const Canvas& c, int w) {
+  return c.mapping ? int(std::min<long long>(DeviceLengthX(*c.mapping, w), INT_MAX)) : w;
+}
+int CornerHeight(const Canvas& c, int h) {
+  return c.mapping ? int(std::min<long long>(DeviceLengthY(*c.mapping, h), INT_MAX)) : h;
 }
 
 RECT Inset(const RECT& r, int by) {
@@ -96,6 +104,9 @@ BOOL DrawShape(HDC hdc, ShapeBox::Kind kind, int l, int t, int r, int b, int cw 
   if (!ResolveCanvas(*dc, c)) return FALSE;
   if (l == r || t == b || c.Empty()) return TRUE;
   const RECT box = NormalizedBox(c, l, t, r, b);
+  if (IsEmpty(box)) return TRUE;
+  cw = CornerWidth(c, cw);
+  ch = CornerHeight(c, ch);
   const PenPaint pen = PenPaint::For(c, dc->state.pen);
   const BrushPaint brush = BrushPaint::For(c, dc->state.brush);
   RECT damage = Intersection(box, c.clipBounds);

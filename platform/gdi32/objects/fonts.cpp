@@ -1,4 +1,5 @@
-// CreateFontIndirectA: the logical font object. Realising it is the text engine's work.
+// CreateFontIndirectA and CreateFontA: the logical font object. Realising it is the text engine's
+// work.
 #include <cstring>
 #include <memory>
 
@@ -22,5 +23,28 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) try {
   return static_cast<HFONT>(AddGdiObject(std::move(font)));
 } catch (...) {
   return FailForLackOfMemory(HFONT{});
+}
+
+// The fourteen arguments are LOGFONTA's members; a face name longer than 31 bytes is cut there.
+HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
+                         DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
+                         DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
+                         DWORD iPitchAndFamily, LPCSTR pszFaceName) {
+  LOGFONTA lf{};
+  lf.lfHeight = cHeight;
+  lf.lfWidth = cWidth;
+  lf.lfEscapement = cEscapement;
+  lf.lfOrientation = cOrientation;
+  lf.lfWeight = cWeight;
+  lf.lfItalic = BYTE(bItalic);
+  lf.lfUnderline = BYTE(bUnderline);
+  lf.lfStrikeOut = BYTE(bStrikeOut);
+  lf.lfCharSet = BYTE(iCharSet);
+  lf.lfOutPrecision = BYTE(iOutPrecision);
+  lf.lfClipPrecision = BYTE(iClipPrecision);
+  lf.lfQuality = BYTE(iQuality);
+  lf.lfPitchAndFamily = BYTE(iPitchAndFamily);
+  if (pszFaceName) std::memcpy(lf.lfFaceName, pszFaceName, strnlen(pszFaceName, LF_FACESIZE - 1));
+  return CreateFontIndirectA(&lf);
 }
 }

@@ -84,7 +84,10 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) 
   if (!painter.Open(hdc)) return Fail(ERROR_INVALID_HANDLE, 0);
   const std::string_view bytes =
       count < 0 ? std::string_view(text) : std::string_view(text ? text : "", count);
-  return DrawFormatted(painter, bytes, *rect, format);
+  RECT area = painter.Place(*rect);
+  const int height = DrawFormatted(painter, bytes, area, format);
+  if (format & DT_CALCRECT) *rect = painter.Unplace(area);
+  return painter.LogicalHeight(height);
 } catch (...) {
   return FailForLackOfMemory(0);
 }

@@ -20,6 +20,17 @@ RealizedFont* FontOf(HDC hdc) {
   return font;
 }
 
+// Heights and widths in the DC's logical units.
+TEXTMETRICA LogicalMetrics(const Mapping& m, TEXTMETRICA t) {
+  if (!m.Scales()) return t;
+  for (LONG* v :
+       {&t.tmHeight, &t.tmAscent, &t.tmDescent, &t.tmInternalLeading, &t.tmExternalLeading})
+    *v = LONG(LogicalLengthY(m, *v));
+  for (LONG* v : {&t.tmAveCharWidth, &t.tmMaxCharWidth, &t.tmOverhang})
+    *v = LONG(LogicalLengthX(m, *v));
+  return t;
+}
+
 }  // namespace
 
 }  // namespace quenkar::layer
@@ -33,7 +44,7 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) try {
   if (!metrics) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   RealizedFont* font = FontOf(hdc);
   if (!font) return FALSE;
-  *metrics = font->Metrics();
+  *metrics = LogicalMetrics(FindDC(hdc)->state.mapping, font->Metrics());
   return TRUE;
 } catch (...) {
   return FailForLackOfMemory(FALSE);
@@ -44,10 +55,17 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) 
   if (!size || count < 0 || (!text && count > 0)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   RealizedFont* font = FontOf(hdc);
   if (!font) return FALSE;
+  const Mapping& m = FindDC(hdc)->state.mapping;
   const long long spacing = static_cast<long long>(FindDC(hdc)->state.charExtra) * count;
-  const long long width = font->TextWidth(std::string_view(text ? text : "", count)) + spacing;
+  long long width = font->TextWidth(std::string_view(text ? text : "", count));
+  long long height = font->CellMetrics().tmHeight;
+  if (m.Scales()) {
+    width = LogicalLengthX(m, width);
+    height = LogicalLengthY(m, height);
+  }
+  width += spacing;
   size->cx = static_cast<LONG>(std::clamp<long long>(width, -kMaxTextWidth, kMaxTextWidth));
-  size->cy = font->CellMetrics().tmHeight;
+  size->cy = static_cast<LONG>(height);
   return TRUE;
 } catch (...) {
   return FailForLackOfMemory(FALSE);

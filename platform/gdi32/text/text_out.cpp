@@ -11,19 +11,21 @@ namespace quenkar::layer {
 
 namespace {
 
-// The advances a run is drawn with: the caller's (only the x of each pair with ETO_PDY), the
-// font's plus the DC's character spacing, or null for the font's own.
-const INT* RunAdvances(const RealizedFont& font, std::string_view bytes, UINT options,
-                       const INT* dx, int charExtra, std::vector<INT>& storage) {
-  if (dx && (options & ETO_PDY)) {
+// The advances a run is drawn with, in the painter's units: the caller's (only the x of each
+// pair with ETO_PDY), the font's plus the DC's character spacing, or null for the font's own.
+const INT* RunAdvances(const TextPainter& painter, const RealizedFont& font, std::string_view bytes,
+                       UINT options, const INT* dx, int charExtra, std::vector<INT>& storage) {
+  if (dx) {
+    const std::size_t step = (options & ETO_PDY) ? 2 : 1;
     storage.resize(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) storage[i] = dx[2 * i];
+    for (std::size_t i = 0; i < bytes.size(); ++i) storage[i] = painter.PlaceLength(dx[step * i]);
     return storage.data();
   }
-  if (dx || charExtra == 0) return dx;
+  if (charExtra == 0) return nullptr;
+  const INT extra = painter.PlaceLength(charExtra);
   storage.resize(bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    storage[i] = font.Advance(static_cast<unsigned char>(bytes[i])) + charExtra;
+    storage[i] = font.Advance(static_cast<unsigned char>(bytes[i])) + extra;
   }
   return storage.data();
 }
@@ -33,14 +35,17 @@ BOOL OutputText(TextPainter& painter, int x, int y, UINT options, const RECT* re
   DeviceContext& dc = painter.DC();
   RealizedFont& font = painter.Font();
   std::vector<INT> storage;
-  const GlyphRun run{bytes, RunAdvances(font, bytes, options, dx, dc.state.charExtra, storage)};
+  const GlyphRun run{bytes,
+                     RunAdvances(painter, font, bytes, options, dx, dc.state.charExtra, storage)};
   const LONG width = RunWidth(font, run);
   const TEXTMETRICA& m = font.CellMetrics();
 
   const UINT align = dc.state.textAlign;
   const bool updateCP = align & TA_UPDATECP;
-  const LONG px = ClampCoordinate(updateCP ? dc.state.position.x : x);
-  const LONG py = ClampCoordinate(updateCP ? dc.state.position.y : y);
+  const POINT logical{ClampCoordinate(updateCP ? dc.state.position.x : x),
+                      ClampCoordinate(updateCP ? dc.state.position.y : y)};
+  const POINT at = painter.Place(logical.x, logical.y);
+  const LONG px = ClampCoordinate(at.x), py = ClampCoordinate(at.y);
   LONG left = px;
   if ((align & TA_CENTER) == TA_CENTER) {
     left = px - width / 2;
@@ -54,13 +59,14 @@ BOOL OutputText(TextPainter& painter, int x, int y, UINT options, const RECT* re
     top = py - m.tmHeight;
   }
 
-  if (rect && (options & ETO_CLIPPED)) painter.ClipTo(*rect);
-  if (rect && (options & ETO_OPAQUE)) painter.FillBackground(*rect);
+  if (rect && (options & ETO_CLIPPED)) painter.ClipTo(painter.Place(*rect));
+  if (rect && (options & ETO_OPAQUE)) painter.FillBackground(painter.Place(*rect));
   if (!bytes.empty()) painter.DrawRun(run, left, top);
 
   // The current position moves past the text; centred text leaves it where it was.
   if (updateCP && (align & TA_CENTER) != TA_CENTER) {
-    dc.state.position.x = (align & TA_RIGHT) ? px - width : px + width;
+    const LONG advance = painter.LogicalWidth(width);
+    dc.state.position.x = (align & TA_RIGHT) ? logical.x - advance : logical.x + advance;
   }
   return TRUE;
 }

@@ -49,6 +49,15 @@ RealizedFont* SelectedFont(DeviceContext& dc) {
   FontObject* object = SelectedObject<FontObject>(dc.state.font);
   if (!object) return nullptr;
   const int dpi = GetDisplay().Dpi();
+  const Mapping& m = dc.state.mapping;
+  if (m.Scales() && object->logFont.lfHeight != 0) {
+    // The height is logical: realised at its device size, kept by the engine's cache.
+    LOGFONTA scaled = object->logFont;
+    const long long device = std::max<long long>(DeviceLengthY(m, scaled.lfHeight), 1);
+    scaled.lfHeight = LONG(std::min<long long>(device, kMaxFontHeight + 1)) *
+                      (object->logFont.lfHeight < 0 ? -1 : 1);
+    return Fonts().Realize(Describe(scaled), dpi).get();
+  }
   if (!object->realized || object->realizedDpi != dpi) {
     object->realized = Fonts().Realize(Describe(object->logFont), dpi);
     object->realizedDpi = dpi;
@@ -61,6 +70,13 @@ bool TextPainter::Open(HDC hdc) {
   if (!dc_) return false;
   font_ = SelectedFont(*dc_);
   if (!font_ || !ResolveCanvas(*dc_, canvas_)) return false;
+  // Text is laid out in device pixels: positions come through the mapping, the font is
+  // realised at its device height.
+  if (canvas_.mapping) {
+    mapping_ = canvas_.mapping;
+    canvas_.mapping = nullptr;
+    canvas_.origin = canvas_.deviceOrigin;
+  }
   Surface& surface = *canvas_.surface;
   target_ = {surface.pixels.data(), surface.width, surface.height, surface.width};
   clip_ = *canvas_.clip;
@@ -69,6 +85,37 @@ bool TextPainter::Open(HDC hdc) {
 
 TextPainter::~TextPainter() {
   if (dc_ && !IsEmpty(damage_)) AddDamage(canvas_, Intersection(damage_, canvas_.clipBounds));
+}
+
+POINT TextPainter::Place(LONG x, LONG y) const {
+  return mapping_ ? LogicalToDevice(*mapping_, x, y) : POINT{x, y};
+}
+
+RECT TextPainter::Place(const RECT& r) const {
+  if (!mapping_) return r;
+  const POINT a = Place(r.left, r.top), b = Place(r.right, r.bottom);
+  return Normalized(RECT{a.x, a.y, b.x, b.y});
+}
+
+RECT TextPainter::Unplace(const RECT& r) const {
+  if (!mapping_) return r;
+  const POINT a = DeviceToLogical(*mapping_, r.left, r.top);
+  const POINT b = DeviceToLogical(*mapping_, r.right, r.bottom);
+  return {a.x, a.y, b.x, b.y};
+}
+
+LONG TextPainter::PlaceLength(LONG length) const {
+  return mapping_ ? LONG(ScaleRounded(length, mapping_->viewportExt.cx, mapping_->windowExt.cx))
+                  : length;
+}
+
+LONG TextPainter::LogicalWidth(LONG length) const {
+  return mapping_ ? LONG(ScaleRounded(length, mapping_->windowExt.cx, mapping_->viewportExt.cx))
+                  : length;
+}
+
+LONG TextPainter::LogicalHeight(LONG length) const {
+  return mapping_ ? LONG(LogicalLengthY(*mapping_, length)) : length;
 }
 
 RECT TextPainter::ToSurface(const RECT& r) const {

@@ -35,11 +35,20 @@ class TextPainter {
   DeviceContext& DC() { return *dc_; }
   RealizedFont& Font() { return *font_; }
 
-  // Restricts everything drawn from now on to `rect` (logical coordinates).
+  // The painter works in logical units when the DC's mapping keeps sizes, else in device units
+  // without the device origin. These take the caller's logical values there and back.
+  POINT Place(LONG x, LONG y) const;
+  RECT Place(const RECT& logical) const;  // corners in order
+  RECT Unplace(const RECT& placed) const;
+  LONG PlaceLength(LONG length) const;    // along x, sign kept
+  LONG LogicalWidth(LONG length) const;   // along x, sign kept
+  LONG LogicalHeight(LONG length) const;  // along y, a magnitude
+
+  // Restricts everything drawn from now on to `rect` (the painter's coordinates).
   void ClipTo(const RECT& rect);
-  // Fills `rect` (logical) with the DC's background colour.
+  // Fills `rect` (the painter's coordinates) with the DC's background colour.
   void FillBackground(const RECT& rect);
-  // Draws `run` with its cell's top-left corner at `x`, `top` (logical), in the text colour,
+  // Draws `run` with its cell's top-left corner at `x`, `top` (the painter's), in the text colour,
   // after filling the cell with the background colour when the background mode is OPAQUE.
   void DrawRun(const GlyphRun& run, LONG x, LONG top);
   // A one-line mark under [x, x + width) of a line whose cell starts at `top`: the mnemonic
@@ -52,6 +61,7 @@ class TextPainter {
 
   DeviceContext* dc_ = nullptr;
   RealizedFont* font_ = nullptr;
+  const Mapping* mapping_ = nullptr;  // the DC's, when it scales
   Canvas canvas_;
   PixelTarget target_;
   std::vector<RECT> clip_;  // surface coordinates

@@ -32,9 +32,7 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
   if (!dc || !lprc || !brush) return 0;
   Canvas canvas;
   if (!ResolveCanvas(*dc, canvas)) return 0;
-  const RECT r = Normalized(*lprc);
-  PaintBrushRect(canvas, BrushPaint::For(canvas, brush),
-                 ToSurface(canvas, r.left, r.top, r.right, r.bottom));
+  PaintBrushRect(canvas, BrushPaint::For(canvas, brush), ToSurfaceBox(canvas, *lprc));
   return 1;
 }
 
@@ -46,7 +44,7 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
   Canvas canvas;
   if (!ResolveCanvas(*dc, canvas)) return 0;
   if (lprc->right < lprc->left || lprc->bottom < lprc->top) return 1;  // nothing, as Windows
-  const RECT r = ToSurface(canvas, lprc->left, lprc->top, lprc->right, lprc->bottom);
+  const RECT r = ToSurfaceBox(canvas, *lprc);
   if (IsEmpty(r)) return 1;
   const BrushPaint paint = BrushPaint::For(canvas, brush);
   PaintBrushRect(canvas, paint, {r.left, r.top, r.right, r.top + 1});
