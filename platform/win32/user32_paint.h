@@ -17,6 +17,18 @@
 #define RDW_FRAME 0x0400
 #define RDW_NOFRAME 0x0800
 
+#define DCX_WINDOW 0x00000001
+#define DCX_CACHE 0x00000002
+#define DCX_NORESETATTRS 0x00000004
+#define DCX_CLIPCHILDREN 0x00000008
+#define DCX_CLIPSIBLINGS 0x00000010
+#define DCX_PARENTCLIP 0x00000020
+#define DCX_EXCLUDERGN 0x00000040
+#define DCX_INTERSECTRGN 0x00000080
+#define DCX_INTERSECTUPDATE 0x00000200
+#define DCX_LOCKWINDOWUPDATE 0x00000400
+#define DCX_VALIDATE 0x00200000
+
 typedef struct tagPAINTSTRUCT {
   HDC hdc;
   BOOL fErase;
@@ -44,7 +56,9 @@ int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
 // Device contexts of windows and rectangle filling: USER32 functions built on GDI's objects.
 HDC WINAPI GetDC(HWND hWnd);
 HDC WINAPI GetWindowDC(HWND hWnd);
+HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
+HWND WINAPI WindowFromDC(HDC hDC);
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);

@@ -23,6 +23,8 @@ struct DisplayTarget {
   virtual ~DisplayTarget() = default;
   // Fills `canvas` (surface, origin, clip kept in `dc.clip`, damage); false when it has gone.
   virtual bool Resolve(DeviceContext& dc, Canvas& canvas) = 0;
+  // DeleteDC on the DC: its opener lets it go as ReleaseDC would, or keeps it.
+  virtual void Delete(DeviceContext& dc) = 0;
 };
 
 // Everything SaveDC keeps but the clip region: plain values. The defaults are those of a new DC.

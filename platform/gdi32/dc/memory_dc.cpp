@@ -18,9 +18,12 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) try {
 BOOL WINAPI DeleteDC(HDC hdc) {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
-  // Window and screen DCs go back through ReleaseDC or EndPaint.
-  if (!dc || dc->type != DCType::Memory) return FALSE;
-  DestroyDC(*dc);
+  if (!dc) return FALSE;
+  if (dc->target) {
+    dc->target->Delete(*dc);
+  } else {
+    DestroyDC(*dc);
+  }
   return TRUE;
 }
 }

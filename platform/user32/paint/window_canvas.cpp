@@ -84,9 +84,11 @@ bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas
     Window* parent = Parent(*node);
     if (!parent) break;
     visible.Intersect(ClientRectInSurface(*parent));
-    if (node->style & WS_CLIPSIBLINGS) SubtractSiblingsAbove(*node, *parent, visible);
+    if ((node->style & WS_CLIPSIBLINGS) || (node == window && target.clipSiblings)) {
+      SubtractSiblingsAbove(*node, *parent, visible);
+    }
   }
-  if (window->style & WS_CLIPCHILDREN) {
+  if ((window->style & WS_CLIPCHILDREN) || target.clipChildren) {
     for (HWND child : window->children) {
       const Window* other = FindWindowObject(child);
       if (other && Shown(*other)) visible.Subtract(WindowRectInSurface(*other));
@@ -99,6 +101,7 @@ bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas
     visible.Intersect(paint);
   }
   Window* top = TopLevelOf(*window);
+  target.ApplyCallerClip(visible, {top->windowRect.left, top->windowRect.top});
   if (!top->surface) {
     dc.clip.clear();
     canvas.clip = &dc.clip;

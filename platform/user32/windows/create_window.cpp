@@ -7,6 +7,7 @@
 #include "platform/core/out_of_memory.h"
 #include "platform/display/display.h"
 #include "platform/user32/nonclient/nonclient.h"
+#include "platform/user32/paint/window_dc.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/class_lookup.h"
 #include "platform/user32/windows/parent_notify.h"
@@ -114,6 +115,7 @@ bool LinkIntoTree(Window& window) {
 void DiscardWindow(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   if (!window) return;
+  FreeWindowDCs(*window);
   --window->windowClass->windowCount;
   GetProcess().handles.Remove(HandleValue(hwnd));
 }

@@ -8,6 +8,7 @@
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
 #include "platform/user32/menus/menu_lifetime.h"
+#include "platform/user32/paint/window_dc.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/parent_notify.h"
 #include "platform/user32/windows/window_calls.h"
@@ -88,6 +89,7 @@ void Unlink(Window& window, bool fromParent) {
 void Free(HWND hwnd, bool fromParent) {
   Window* window = FindWindowObject(hwnd);
   if (!window) return;
+  FreeWindowDCs(*window);
   DetachFromDisplay(*window);
   Unlink(*window, fromParent);
   --window->windowClass->windowCount;

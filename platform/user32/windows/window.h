@@ -63,6 +63,8 @@ struct Window : HandleObject {
   bool framePending = false;
   bool internalPaint = false;
   bool captionActive = false;  // how the caption was last drawn (WM_NCACTIVATE)
+  HDC ownDC = nullptr;         // a CS_OWNDC window's DC, made on first use
+  std::vector<HDC> openDCs;    // common DCs handed out for this window and not yet let go
 
   // Layered windows.
   BYTE layeredAlpha = 255;

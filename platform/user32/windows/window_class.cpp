@@ -8,6 +8,7 @@
 #include "platform/core/out_of_memory.h"
 #include "platform/kernel32/module.h"
 #include "platform/user32/controls/predefined_classes.h"
+#include "platform/user32/paint/window_dc.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/class_lookup.h"
 #include "platform/user32/windows/long_ladder.h"
@@ -247,6 +248,7 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
   });
   if (found == classes.end()) return Fail(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
   if ((*found)->windowCount > 0) return Fail(ERROR_CLASS_HAS_WINDOWS, FALSE);
+  FreeClassDC(**found);
   classes.erase(found);
   return TRUE;
 }

@@ -23,7 +23,8 @@ struct WindowClass {
   ULONG_PTR menuResource = 0;        // a MAKEINTRESOURCE menu name, when not a string
   std::vector<unsigned char> extra;  // class extra bytes
   int windowCount = 0;
-  bool system = false;  // one of USER32's own classes: global, though its style does not say so
+  HDC classDC = nullptr;  // the one DC of a CS_CLASSDC class, made on first use
+  bool system = false;    // one of USER32's own classes: global, though its style does not say so
 
   // The style as GetClassInfoExA and GetClassLongA report it.
   UINT ReportedStyle() const { return system ? style & ~UINT(CS_GLOBALCLASS) : style; }

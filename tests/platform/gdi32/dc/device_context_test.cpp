@@ -164,7 +164,6 @@ TEST(DeviceContext, DeviceCapsDescribeTheDisplay) {
   EXPECT_EQ(GetDeviceCaps(memory, LOGPIXELSY), 120);
   EXPECT_EQ(GetObjectType(screen), DWORD(OBJ_DC));
   DeleteDC(memory);
-  EXPECT_EQ(DeleteDC(screen), FALSE);  // screen DCs go back through ReleaseDC
   EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
   EXPECT_EQ(ReleaseDC(nullptr, screen), 0);
   EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 0);
