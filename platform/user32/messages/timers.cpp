@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/clock.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/message_filter.h"
 #include "platform/user32/user32_state.h"
 
@@ -65,7 +66,7 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
+UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) try {
   if (hWnd && !ValidWindow(hWnd)) return 0;
   const UINT period = ClampPeriod(uElapse);
   Timer* timer = FindTimer(hWnd, nIDEvent);
@@ -79,6 +80,8 @@ UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC l
   timer->due = ClockNow() + period;
   // A window timer with identifier 0 exists, but success must still read as nonzero.
   return nIDEvent ? nIDEvent : 1;
+} catch (...) {
+  return FailForLackOfMemory(UINT_PTR{0});
 }
 
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {

@@ -1,6 +1,7 @@
 // FillRect, FrameRect and InvertRect: USER32's rectangle painting, which ignores the DC's mix.
 #include <algorithm>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/blit.h"
 #include "platform/gdi32/draw/brush_paint.h"
 #include "platform/gdi32/draw/raster.h"
@@ -22,6 +23,8 @@ HBRUSH BrushFor(HBRUSH hbr) {
 }  // namespace
 
 }  // namespace quenkar::layer
+
+using quenkar::layer::FailForLackOfMemory;
 
 extern "C" {
 
@@ -54,12 +57,14 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
   return 1;
 }
 
-BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc) {
+BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc) try {
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hDC);
   if (!dc || !lprc) return FALSE;
   const RECT r = Normalized(*lprc);
   const BlitRect area{r.left, r.top, (long long)r.right - r.left, (long long)r.bottom - r.top};
   return Blit(*dc, area, nullptr, {}, DSTINVERT);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

@@ -1,6 +1,7 @@
 // RedrawWindow and UpdateWindow: invalidation and validation by flags, and painting what is
 // pending synchronously (WM_NCPAINT, then WM_PAINT sent straight to the procedure).
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/region_object.h"
 #include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
@@ -84,10 +85,12 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
   return TRUE;
 }
 
-BOOL WINAPI UpdateWindow(HWND hWnd) {
+BOOL WINAPI UpdateWindow(HWND hWnd) try {
   TraceCall(hWnd, "UpdateWindow", hWnd);
   if (!ValidWindow(hWnd)) return FALSE;
   PaintNow(hWnd, ChildScope::All);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

@@ -22,6 +22,20 @@ struct StarvedCall {
   std::function<bool(bool failed)> kept = {};
 };
 
+// A window of a class answered by DefWindowProcA, made while memory is plentiful.
+inline HWND PlainWindow(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND parent = nullptr,
+                        DWORD exStyle = 0, const char* text = "") {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.cbWndExtra = sizeof(LONG_PTR);
+  windowClass.lpszClassName = "Plain";
+  WNDCLASSEXA known{};
+  if (!GetClassInfoExA(nullptr, "Plain", &known)) RegisterClassExA(&windowClass);
+  return CreateWindowExA(exStyle, "Plain", text, style, 10, 10, 300, 200, parent,
+                         parent ? HMENU(7) : nullptr, nullptr, nullptr);
+}
+
 // Runs each call with every allocation refused, in order; the checks, which allocate, come after.
 inline void ExpectEachSurvivesStarvation(std::initializer_list<StarvedCall> calls) {
   struct Outcome {

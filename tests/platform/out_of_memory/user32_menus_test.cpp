@@ -9,13 +9,7 @@ namespace {
 class StarvedMenus : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = "Starved";
-    ASSERT_NE(RegisterClassExA(&windowClass), 0);
-    window = CreateWindowExA(0, "Starved", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
-                             nullptr, nullptr, nullptr, nullptr);
+    window = PlainWindow();
     bar = CreateMenu();
     popup = CreatePopupMenu();
     ASSERT_TRUE(window && bar && popup);

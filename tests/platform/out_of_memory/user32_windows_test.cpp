@@ -14,18 +14,9 @@ BOOL CALLBACK CountWindow(HWND, LPARAM count) {
 class StarvedWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.cbWndExtra = sizeof(LONG_PTR);
-    windowClass.lpszClassName = "Starved";
-    ASSERT_NE(RegisterClassExA(&windowClass), 0);
-    top = CreateWindowExA(0, "Starved", "Before", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300,
-                          200, nullptr, nullptr, nullptr, nullptr);
-    child = CreateWindowExA(0, "Starved", "Child", WS_CHILD | WS_VISIBLE, 5, 5, 50, 50, top,
-                            HMENU(7), nullptr, nullptr);
-    other = CreateWindowExA(WS_EX_LAYERED, "Starved", "Other", WS_OVERLAPPED, 0, 0, 100, 100,
-                            nullptr, nullptr, nullptr, nullptr);
+    top = PlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, "Before");
+    child = PlainWindow(WS_CHILD | WS_VISIBLE, top, 0, "Child");
+    other = PlainWindow(WS_OVERLAPPED, nullptr, WS_EX_LAYERED, "Other");
     ASSERT_TRUE(top && child && other);
     ASSERT_TRUE(SetPropA(top, "Kept", HANDLE(1)));
   }
@@ -46,10 +37,10 @@ TEST_F(StarvedWindows, ClassesAndTheTree) {
   fresh.cbSize = sizeof(fresh);
   fresh.lpfnWndProc = DefWindowProcA;
   fresh.lpszClassName = "Fresh";
-  WNDCLASSA plain{};
-  plain.lpfnWndProc = DefWindowProcA;
-  plain.lpszClassName = "Plain";
-  WNDCLASSA spare = plain;
+  WNDCLASSA fresher{};
+  fresher.lpfnWndProc = DefWindowProcA;
+  fresher.lpszClassName = "Fresher";
+  WNDCLASSA spare = fresher;
   spare.lpszClassName = "Spare";
   ASSERT_NE(RegisterClassA(&spare), 0);
   WNDCLASSEXA info{};
@@ -60,9 +51,9 @@ TEST_F(StarvedWindows, ClassesAndTheTree) {
   ExpectEachSurvivesStarvation({
       {"RegisterClassExA", [&] { return RegisterClassExA(&fresh) == 0; },
        [&](bool failed) { return GetClassInfoExA(nullptr, "Fresh", &info) != failed; }},
-      {"RegisterClassA", [&] { return RegisterClassA(&plain) == 0; }},
-      {"GetClassInfoExA", [&] { return !GetClassInfoExA(nullptr, "Starved", &info); }},
-      {"GetClassInfoA", [&] { return !GetClassInfoA(nullptr, "Starved", &infoA); }},
+      {"RegisterClassA", [&] { return RegisterClassA(&fresher) == 0; }},
+      {"GetClassInfoExA", [&] { return !GetClassInfoExA(nullptr, "Plain", &info); }},
+      {"GetClassInfoA", [&] { return !GetClassInfoA(nullptr, "Plain", &infoA); }},
       {"GetClassNameA", [&] { return GetClassNameA(top, name, sizeof(name)) == 0; }},
       {"GetClassLongPtrA", [&] { return GetClassLongPtrA(top, GCLP_WNDPROC) == 0; }},
       {"GetClassLongA", [&] { return GetClassLongA(top, GCL_CBWNDEXTRA) == 0; }},
@@ -78,7 +69,7 @@ TEST_F(StarvedWindows, ClassesAndTheTree) {
        }},
       {"CreateWindowExA",
        [&] {
-         return CreateWindowExA(0, "Starved", "New", WS_CHILD, 0, 0, 10, 10, top, nullptr, nullptr,
+         return CreateWindowExA(0, "Plain", "New", WS_CHILD, 0, 0, 10, 10, top, nullptr, nullptr,
                                 nullptr) == nullptr;
        },
        [&](bool failed) { return (GetWindow(child, GW_HWNDNEXT) == nullptr) == failed; }},

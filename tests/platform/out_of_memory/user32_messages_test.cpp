@@ -1,0 +1,90 @@
+// The message and input calls with no memory to be had.
+#include "tests/platform/out_of_memory/starved_calls.h"
+
+namespace quenkar {
+namespace {
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {}
+
+TEST(StarvedMessages, QueueTimersAndProcedures) {
+  const HWND window = PlainWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(PostMessageA(window, WM_APP, 1, 0));
+  ASSERT_NE(SetTimer(window, 6, 10, Tick), 0u);
+  MSG msg{};
+  const MSG key{window, WM_KEYDOWN, 'A', 0x1E0001, 0, {0, 0}, 0};
+  ExpectEachSurvivesStarvation({
+      {"PostMessageA", [&] { return !PostMessageA(window, WM_APP, 2, 0); }},
+      {"PeekMessageA", [&] { return !PeekMessageA(&msg, window, WM_APP, WM_APP, PM_REMOVE); }},
+      {"DispatchMessageA", [&] { return DispatchMessageA(&msg) != 0; }},
+      {"SendMessageA", [&] { return SendMessageA(window, WM_GETTEXTLENGTH, 0, 0) != 0; }},
+      {"CallWindowProcA",
+       [&] { return CallWindowProcA(DefWindowProcA, window, WM_GETTEXTLENGTH, 0, 0) != 0; }},
+      {"DefWindowProcA",
+       [&] { return DefWindowProcA(window, WM_NCHITTEST, 0, MAKELPARAM(50, 50)) == HTNOWHERE; }},
+      {"TranslateMessage", [&] { return !TranslateMessage(&key); }},
+      {"SetTimer", [&] { return SetTimer(window, 5, 10, Tick) == 0; }},
+      {"KillTimer", [&] { return !KillTimer(window, 6); }},
+      {"SetTimer without a window", [&] { return SetTimer(nullptr, 0, 10, Tick) == 0; }},
+      {"GetMessageTime",
+       [&] {
+         GetMessageTime();
+         return false;
+       }},
+      {"GetMessagePos",
+       [&] {
+         GetMessagePos();
+         return false;
+       }},
+      {"PostQuitMessage",
+       [&] {
+         PostQuitMessage(3);
+         return false;
+       }},
+      {"GetMessageA", [&] { return GetMessageA(&msg, nullptr, 0, 0) == -1; }},
+      {"WaitMessage", [&] { return !WaitMessage(); }},
+  });
+}
+
+TEST(StarvedMessages, FocusActivationAndInput) {
+  const HWND window = PlainWindow();
+  const HWND child = PlainWindow(WS_CHILD | WS_VISIBLE, window);
+  const HWND second = PlainWindow();
+  ASSERT_TRUE(window && child && second);
+  POINT point{};
+  ExpectEachSurvivesStarvation({
+      {"SetActiveWindow", [&] { return SetActiveWindow(window) == nullptr; }},
+      {"SetForegroundWindow", [&] { return !SetForegroundWindow(second); }},
+      {"GetActiveWindow", [&] { return GetActiveWindow() == nullptr; }},
+      {"GetForegroundWindow", [&] { return GetForegroundWindow() == nullptr; }},
+      {"SetFocus", [&] { return SetFocus(child) == nullptr && GetLastError() != 0; }},
+      {"GetFocus", [&] { return GetFocus() == nullptr; }},
+      {"SetCapture",
+       [&] {
+         SetCapture(child);
+         return false;
+       }},
+      {"GetCapture", [&] { return GetCapture() == nullptr; }},
+      {"ReleaseCapture", [&] { return !ReleaseCapture(); }},
+      {"SetCursorPos", [&] { return !SetCursorPos(40, 40); }},
+      {"GetCursorPos", [&] { return !GetCursorPos(&point); }},
+      {"GetKeyState",
+       [&] {
+         GetKeyState(VK_SHIFT);
+         return false;
+       }},
+      {"GetAsyncKeyState",
+       [&] {
+         GetAsyncKeyState(VK_SHIFT);
+         return false;
+       }},
+      {"ShowCursor",
+       [&] {
+         ShowCursor(TRUE);
+         return false;
+       }},
+  });
+}
+
+}  // namespace
+}  // namespace quenkar
