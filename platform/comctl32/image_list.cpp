@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/object_lookup.h"
 
@@ -48,10 +49,13 @@ void ReleaseStrips(ImageList& list) {
   list.image = list.mask = nullptr;
 }
 
+// The capacity never counts more cells than both strips hold, even when memory runs out between
+// the two: it shrinks before them and grows after them.
 void ResizeStrips(ImageList& list, int cells) {
-  list.capacity = cells;
+  list.capacity = std::min(list.capacity, cells);
   list.Pixels().Resize(cells * list.cx, list.cy);
   if (list.HasMask()) list.MaskPixels().Resize(cells * list.cx, list.cy);
+  list.capacity = cells;
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow) {
+HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow) try {
   TraceCall(nullptr, "ImageList_Create", cx, cy, flags, cInitial, cGrow);
   const int initial = std::max(cInitial, 1);
   if (cx < 0 || cy < 0 || !StripsFit(initial, cx, cy))
@@ -140,6 +144,8 @@ HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int
     return Fail(ERROR_NOT_ENOUGH_MEMORY, HIMAGELIST{});
   }
   return handle;
+} catch (...) {
+  return FailForLackOfMemory(HIMAGELIST{});
 }
 
 BOOL WINAPI ImageList_Destroy(HIMAGELIST himl) {
@@ -155,13 +161,15 @@ int WINAPI ImageList_GetImageCount(HIMAGELIST himl) {
   return list ? list->count : 0;
 }
 
-BOOL WINAPI ImageList_SetIconSize(HIMAGELIST himl, int cx, int cy) {
+BOOL WINAPI ImageList_SetIconSize(HIMAGELIST himl, int cx, int cy) try {
   ImageList* list = FindImageList(himl);
   if (!list || cx < 0 || cy < 0 || !StripsFit(list->initial, cx, cy)) return FALSE;
   list->cx = cx;
   list->cy = cy;
   EmptyList(*list);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy) {

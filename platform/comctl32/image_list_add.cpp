@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/comctl32/image_list.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/user32/images/icon_object.h"
@@ -85,14 +86,16 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask) {
+int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask) try {
   ImageList* list = FindImageList(himl);
   const BitmapObject* image = FindLiveObject<BitmapObject>(hbmImage);
   if (!list || !image) return -1;
   return AppendImages(*list, *image, FindLiveObject<BitmapObject>(hbmMask));
+} catch (...) {
+  return FailForLackOfMemory(-1);
 }
 
-int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask) {
+int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask) try {
   ImageList* list = FindImageList(himl);
   BitmapObject* image = FindLiveObject<BitmapObject>(hbmImage);
   if (!list || !image) return -1;
@@ -103,9 +106,11 @@ int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMas
   MaskColor(*list, first, key);
   BlackenColor(image->pixels, key);
   return first;
+} catch (...) {
+  return FailForLackOfMemory(-1);
 }
 
-int WINAPI ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) {
+int WINAPI ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) try {
   ImageList* list = FindImageList(himl);
   const IconObject* icon = FindIcon(hicon);
   if (!list || !icon || i < -1 || i >= list->count || list->cx == 0 || list->cy == 0) return -1;
@@ -120,6 +125,8 @@ int WINAPI ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) {
   StoreCell(*list, index, &planes.image, 0, &planes.mask, true);
   if (i == -1) ++list->count;
   return index;
+} catch (...) {
+  return FailForLackOfMemory(-1);
 }
 
 BOOL WINAPI ImageList_Remove(HIMAGELIST himl, int i) {

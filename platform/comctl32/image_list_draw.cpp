@@ -4,6 +4,7 @@
 
 #include "platform/comctl32/image_list.h"
 #include "platform/comctl32/image_list_pixels.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/draw/raster.h"
@@ -49,7 +50,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy,
-                             COLORREF rgbBk, COLORREF rgbFg, UINT fStyle) {
+                             COLORREF rgbBk, COLORREF rgbFg, UINT fStyle) try {
   const ImageList* list = FindImageList(himl);
   DeviceContext* dc = FindDC(hdcDst);
   if (!list || !list->Holds(i) || !dc) return FALSE;
@@ -74,6 +75,8 @@ BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, i
   }
   if (!IsEmpty(bounds)) AddDamage(canvas, bounds);
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyle) {

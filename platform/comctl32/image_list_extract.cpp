@@ -4,6 +4,7 @@
 
 #include "platform/comctl32/image_list.h"
 #include "platform/comctl32/image_list_pixels.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/images/icon_object.h"
 
 using namespace quenkar::layer;
@@ -20,7 +21,7 @@ BOOL WINAPI ImageList_GetImageInfo(HIMAGELIST himl, int i, IMAGEINFO* pImageInfo
 
 // The icon's image has its masked pixels black, so that drawing it with its mask shows the
 // background there.
-HICON WINAPI ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags) {
+HICON WINAPI ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags) try {
   const ImageList* list = FindImageList(himl);
   if (!list || !list->Holds(i) || list->cx == 0 || list->cy == 0) return nullptr;
   auto icon = std::make_unique<IconObject>();
@@ -39,5 +40,7 @@ HICON WINAPI ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags) {
     }
   }
   return AddIcon(std::move(icon));
+} catch (...) {
+  return FailForLackOfMemory(HICON{});
 }
 }

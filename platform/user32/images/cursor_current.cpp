@@ -1,6 +1,7 @@
 // SetCursor and GetCursor. The display is told about every change so a real pointer follows.
 #include "platform/user32/images/cursor_current.h"
 
+#include <new>
 #include <vector>
 
 #include "platform/core/process.h"
@@ -11,16 +12,22 @@
 namespace quenkar::layer {
 namespace {
 
+// The pointer's picture follows the cursor state. When memory for the picture cannot be had the
+// display keeps the one it shows: the state is what the program asked for, the picture catches
+// up at the next change.
 void ShowOnDisplay(HCURSOR h) {
   const IconObject* cursor = User32().images.cursorShowCount >= 0 ? FindIcon(h) : nullptr;
   if (!cursor) {
     GetDisplay().SetCursorImage(Surface(), {}, POINT{0, 0});  // hidden
     return;
   }
-  Surface image;
-  std::vector<bool> opaque;
-  IconDisplayImage(*cursor, image, opaque);
-  GetDisplay().SetCursorImage(image, opaque, cursor->hotSpot);
+  try {
+    Surface image;
+    std::vector<bool> opaque;
+    IconDisplayImage(*cursor, image, opaque);
+    GetDisplay().SetCursorImage(image, opaque, cursor->hotSpot);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 }  // namespace

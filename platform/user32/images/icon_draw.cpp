@@ -2,6 +2,7 @@
 // alpha channel are blended over the destination instead.
 #include <algorithm>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/draw/colors.h"
@@ -99,11 +100,13 @@ BOOL DrawOverBrush(HDC hdc, int x, int y, const IconObject& icon, HBRUSH brush, 
 }  // namespace
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
 BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth,
                        UINT /*istepIfAniCur: no animated cursors*/, HBRUSH hbrFlickerFreeDraw,
-                       UINT diFlags) {
+                       UINT diFlags) try {
   using namespace quenkar::layer;
   if (!FindDC(hdc)) return Fail(ERROR_INVALID_HANDLE, FALSE);
   const IconObject* icon = FindIcon(hIcon);
@@ -125,9 +128,13 @@ BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, i
   if (hbrFlickerFreeDraw)
     return DrawOverBrush(hdc, xLeft, yTop, *icon, hbrFlickerFreeDraw, diFlags);
   return DrawPlanes(hdc, xLeft, yTop, *icon, diFlags);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon) {
+BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon) try {
   return DrawIconEx(hDC, X, Y, hIcon, 0, 0, 0, nullptr, DI_NORMAL | DI_COMPAT | DI_DEFAULTSIZE);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

@@ -1,6 +1,7 @@
 // CreateIconIndirect, GetIconInfo and CopyIcon: icons to and from pairs of bitmaps.
 #include <memory>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/user32/images/icon_object.h"
@@ -53,17 +54,21 @@ std::unique_ptr<IconObject> IconFromBitmaps(const ICONINFO& info) {
 }  // namespace
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
-HICON WINAPI CreateIconIndirect(PICONINFO piconinfo) {
+HICON WINAPI CreateIconIndirect(PICONINFO piconinfo) try {
   using namespace quenkar::layer;
   if (!piconinfo) return Fail(ERROR_INVALID_PARAMETER, HICON{});
   auto icon = IconFromBitmaps(*piconinfo);
   if (!icon) return Fail(ERROR_INVALID_PARAMETER, HICON{});
   return AddIcon(std::move(icon));
+} catch (...) {
+  return FailForLackOfMemory(HICON{});
 }
 
-BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo) {
+BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo) try {
   using namespace quenkar::layer;
   const IconObject* icon = FindIcon(hIcon);
   if (!icon) return Fail(ERROR_INVALID_CURSOR_HANDLE, FALSE);
@@ -81,12 +86,16 @@ BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo) {
   piconinfo->hbmMask = mask;
   piconinfo->hbmColor = color;
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-HICON WINAPI CopyIcon(HICON hIcon) {
+HICON WINAPI CopyIcon(HICON hIcon) try {
   using namespace quenkar::layer;
   const IconObject* icon = FindIcon(hIcon);
   if (!icon) return Fail(ERROR_INVALID_CURSOR_HANDLE, HICON{});
   return AddIcon(ScaledIconCopy(*icon, icon->width, icon->height));
+} catch (...) {
+  return FailForLackOfMemory(HICON{});
 }
 }

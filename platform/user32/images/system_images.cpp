@@ -1,6 +1,7 @@
 // LoadIconA and LoadCursorA: the shared system images by IDI_ and IDC_ value, and shared
 // resource images of the module at the system size.
 #include "platform/user32/images/system_images.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/user32/images/image_art.h"
 #include "platform/user32/user32_state.h"
@@ -31,9 +32,11 @@ HCURSOR SystemCursor(WORD id) {
 
 }  // namespace quenkar::layer
 
+using quenkar::layer::FailForLackOfMemory;
+
 extern "C" {
 
-HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
+HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) try {
   using namespace quenkar::layer;
   if (!hInstance) {
     if (!IS_INTRESOURCE(lpIconName)) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, HICON{});
@@ -42,9 +45,11 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
   }
   return static_cast<HICON>(
       LoadImageA(hInstance, lpIconName, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+} catch (...) {
+  return FailForLackOfMemory(HICON{});
 }
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
+HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) try {
   using namespace quenkar::layer;
   if (!hInstance) {
     if (!IS_INTRESOURCE(lpCursorName)) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, HCURSOR{});
@@ -53,5 +58,7 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
   }
   return static_cast<HCURSOR>(
       LoadImageA(hInstance, lpCursorName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+} catch (...) {
+  return FailForLackOfMemory(HCURSOR{});
 }
 }
