@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/kernel32/kernel_state.h"
 #include "platform/win32/kernel32.h"
@@ -88,7 +89,7 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
   return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
 }
 
-DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) try {
   if (!IsExecutableModule(module)) return Fail(ERROR_MOD_NOT_FOUND, DWORD{0});
   if (size == 0) return Fail(ERROR_INSUFFICIENT_BUFFER, DWORD{0});
   if (!fileName) return Fail(ERROR_INVALID_PARAMETER, DWORD{0});
@@ -101,5 +102,7 @@ DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
   std::memcpy(fileName, path.data(), size - 1);
   fileName[size - 1] = '\0';
   return Fail(ERROR_INSUFFICIENT_BUFFER, size);
+} catch (...) {
+  return FailForLackOfMemory(DWORD{0});
 }
 }

@@ -1,5 +1,6 @@
 // FindResourceA and friends over the module's resource table. A resource handle (HGLOBAL) is
 // the entry itself, so LockResource can refuse values that name no entry.
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/kernel32/module.h"
 #include "platform/kernel32/resource_table.h"
@@ -9,7 +10,7 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
+HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) try {
   if (!IsExecutableModule(module)) return Fail(ERROR_RESOURCE_DATA_NOT_FOUND, HRSRC{});
   const std::optional<ResourceKey> typeKey = ParseResourceKey(type);
   if (!typeKey) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND, HRSRC{});
@@ -18,6 +19,8 @@ HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
   const ResourceEntry* entry = nameKey ? FindResourceEntry(*typeKey, *nameKey, error) : nullptr;
   if (!entry) return Fail(error, HRSRC{});
   return reinterpret_cast<HRSRC>(const_cast<ResourceEntry*>(entry));
+} catch (...) {
+  return FailForLackOfMemory(HRSRC{});
 }
 
 HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/display/display.h"
 #include "platform/user32/dialogs/dialog_keyboard.h"
 #include "platform/user32/dialogs/message_box_buttons.h"
@@ -202,8 +203,10 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) try {
   if (hWnd && !ValidWindow(hWnd)) return 0;
   return RunMessageBox(hWnd, lpText ? lpText : "", lpCaption ? lpCaption : "Error", uType);
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 }

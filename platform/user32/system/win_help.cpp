@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/win32/user32_system.h"
 #include "platform/win32/user32_windows.h"
 
@@ -55,7 +56,7 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) try {
   if (uCommand == HELP_COMMAND) {
     TraceCall(hWndMain, "WinHelpA", hWndMain, lpszHelp, uCommand,
               reinterpret_cast<const char*>(dwData));
@@ -72,5 +73,7 @@ BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dw
     default:  // macros and keyword searches need a help engine
       return FALSE;
   }
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

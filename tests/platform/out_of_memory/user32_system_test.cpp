@@ -1,0 +1,86 @@
+// The system, scroll bar, dialog and frame calls with no memory to be had.
+#include "tests/platform/out_of_memory/starved_calls.h"
+
+namespace quenkar {
+namespace {
+
+int Format(char* out, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const int written = wvsprintfA(out, format, arguments);
+  va_end(arguments);
+  return written;
+}
+
+TEST(StarvedSystem, MetricsTextFramesAndScrollBars) {
+  const HWND window = PlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL);
+  ASSERT_NE(window, nullptr);
+  RECT rect{0, 0, 100, 50};
+  const RECT other{20, 20, 200, 80};
+  RECT workArea{};
+  char text[128];
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 10, 20, 0};
+  SCROLLINFO read{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  int low = 0;
+  int high = 0;
+  MSG msg{window, WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}, 0};
+  ExpectEachSurvivesStarvation({
+      {"GetSystemMetrics", [] { return GetSystemMetrics(SM_CXSCREEN) == 0; }},
+      {"GetSysColor", [] { return GetSysColor(COLOR_WINDOW) == 0; }},
+      {"SystemParametersInfoA",
+       [&] { return !SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0); }},
+      {"GetDoubleClickTime", [] { return GetDoubleClickTime() == 0; }},
+      {"wsprintfA", [&] { return wsprintfA(text, "%s %d %05x", "items", 42, 255) == 0; }},
+      {"wvsprintfA", [&] { return Format(text, "%-8s|%c", "left", 'x') == 0; }},
+      {"UnionRect", [&] { return !UnionRect(&rect, &rect, &other); }},
+      {"SubtractRect", [&] { return !SubtractRect(&rect, &rect, &other); }},
+      {"AdjustWindowRectEx",
+       [&] { return !AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CLIENTEDGE); }},
+      {"AdjustWindowRect", [&] { return !AdjustWindowRect(&rect, WS_CAPTION, FALSE); }},
+      {"SetScrollInfo",
+       [&] {
+         SetScrollInfo(window, SB_VERT, &info, TRUE);
+         return false;
+       }},
+      {"GetScrollInfo", [&] { return !GetScrollInfo(window, SB_VERT, &read); }},
+      {"SetScrollPos",
+       [&] {
+         SetScrollPos(window, SB_HORZ, 5, TRUE);
+         return false;
+       }},
+      {"GetScrollPos",
+       [&] {
+         GetScrollPos(window, SB_HORZ);
+         return false;
+       }},
+      {"SetScrollRange", [&] { return !SetScrollRange(window, SB_HORZ, 0, 50, TRUE); }},
+      {"GetScrollRange", [&] { return !GetScrollRange(window, SB_HORZ, &low, &high); }},
+      {"ShowScrollBar", [&] { return !ShowScrollBar(window, SB_HORZ, FALSE); }},
+      {"EnableScrollBar",
+       [&] {
+         EnableScrollBar(window, SB_VERT, ESB_DISABLE_BOTH);
+         return false;
+       }},
+      {"IsDialogMessageA",
+       [&] {
+         IsDialogMessageA(window, &msg);
+         return false;
+       }},
+      {"MessageBeep", [] { return !MessageBeep(MB_OK); }},
+      {"WinHelpA",
+       [&] {
+         WinHelpA(window, "help.hlp", HELP_CONTENTS, 0);
+         return false;
+       }},
+  });
+}
+
+TEST(StarvedSystem, AMessageBoxThatCannotBeShownFails) {
+  const HWND owner = PlainWindow();
+  ExpectEachSurvivesStarvation({
+      {"MessageBoxA", [&] { return MessageBoxA(owner, "Text", "Caption", MB_OKCANCEL) == 0; }},
+  });
+}
+
+}  // namespace
+}  // namespace quenkar
