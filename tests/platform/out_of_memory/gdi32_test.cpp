@@ -5,7 +5,7 @@
 
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -244,4 +244,4 @@ TEST_F(StarvedGdi, Text) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support

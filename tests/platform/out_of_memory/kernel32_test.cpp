@@ -1,7 +1,7 @@
 // The KERNEL32 calls with no memory to be had.
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 TEST(StarvedKernel, ModulesStringsAndTime) {
@@ -48,4 +48,4 @@ TEST(StarvedKernel, ModulesStringsAndTime) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support

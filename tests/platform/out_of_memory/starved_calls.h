@@ -12,7 +12,7 @@
 #include "platform/win32.h"
 #include "tests/support/failing_allocations.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 
 struct StarvedCall {
   const char* name;
@@ -71,4 +71,4 @@ inline void ExpectEachSurvivesStarvation(std::initializer_list<StarvedCall> call
   }
 }
 
-}  // namespace quenkar
+}  // namespace quenkar::test_support

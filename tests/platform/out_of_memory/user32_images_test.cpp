@@ -3,7 +3,7 @@
 
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 TEST(StarvedImages, IconsCursorsAndBitmaps) {
@@ -101,4 +101,4 @@ TEST(StarvedImages, ImageLists) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support

@@ -3,7 +3,7 @@
 
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 class StarvedMenus : public ::testing::Test {
@@ -101,4 +101,4 @@ TEST_F(StarvedMenus, MenusOfTheirOwnAndOnWindows) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support

@@ -1,7 +1,7 @@
 // The message and input calls with no memory to be had.
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {}
@@ -87,4 +87,4 @@ TEST(StarvedMessages, FocusActivationAndInput) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support

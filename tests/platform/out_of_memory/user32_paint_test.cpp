@@ -1,7 +1,7 @@
 // The painting calls with no memory to be had: update regions, window DCs and their drawing.
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 TEST(StarvedPaint, UpdateRegionsAndWindowDCs) {
@@ -40,4 +40,4 @@ TEST(StarvedPaint, UpdateRegionsAndWindowDCs) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support

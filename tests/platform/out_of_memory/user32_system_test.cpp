@@ -1,7 +1,7 @@
 // The system, scroll bar, dialog and frame calls with no memory to be had.
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 int Format(char* out, const char* format, ...) {
@@ -83,4 +83,4 @@ TEST(StarvedSystem, AMessageBoxThatCannotBeShownFails) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support

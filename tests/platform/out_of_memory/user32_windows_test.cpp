@@ -3,7 +3,7 @@
 
 #include "tests/platform/out_of_memory/starved_calls.h"
 
-namespace quenkar {
+namespace quenkar::test_support {
 namespace {
 
 BOOL CALLBACK CountWindow(HWND, LPARAM count) {
@@ -190,4 +190,4 @@ TEST_F(StarvedWindows, PlacementAndState) {
 }
 
 }  // namespace
-}  // namespace quenkar
+}  // namespace quenkar::test_support
