@@ -74,11 +74,7 @@ TEST_F(StarvedGdi, Objects) {
       {"GetSysColorBrush", [] { return GetSysColorBrush(COLOR_WINDOW) == nullptr; }},
       {"SelectObject", [&] { return SelectObject(dc, brush) == nullptr; }},
       {"GetCurrentObject", [&] { return GetCurrentObject(dc, OBJ_BRUSH) == nullptr; }},
-      {"DeleteObject",
-       [&] {
-         DeleteObject(spare);
-         return false;
-       }},
+      {"DeleteObject", Returns([&] { DeleteObject(spare); })},
   });
 }
 
@@ -106,16 +102,8 @@ TEST_F(StarvedGdi, Regions) {
          RECT box;
          return GetRgnBox(region, &box) == ERROR;
        }},
-      {"PtInRegion",
-       [&] {
-         PtInRegion(other, 10, 10);
-         return false;
-       }},
-      {"RectInRegion",
-       [&] {
-         RectInRegion(other, &rect);
-         return false;
-       }},
+      {"PtInRegion", Returns([&] { PtInRegion(other, 10, 10); })},
+      {"RectInRegion", Returns([&] { RectInRegion(other, &rect); })},
       {"EqualRgn", [&] { return !EqualRgn(other, other); }},
   });
 }
@@ -159,11 +147,7 @@ TEST_F(StarvedGdi, DeviceContexts) {
       {"GetBrushOrgEx", [&] { return !GetBrushOrgEx(dc, &point); }},
       {"MoveToEx", [&] { return !MoveToEx(dc, 1, 1, &point); }},
       {"GetCurrentPositionEx", [&] { return !GetCurrentPositionEx(dc, &point); }},
-      {"DeleteDC",
-       [&] {
-         DeleteDC(spare);
-         return false;
-       }},
+      {"DeleteDC", Returns([&] { DeleteDC(spare); })},
   });
   DeleteObject(clip);
 }

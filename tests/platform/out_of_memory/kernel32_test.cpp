@@ -12,38 +12,15 @@ TEST(StarvedKernel, ModulesStringsAndTime) {
       {"GetModuleHandleA", [] { return GetModuleHandleA(nullptr) == nullptr; }},
       {"GetModuleFileNameA", [&] { return GetModuleFileNameA(nullptr, path, sizeof(path)) == 0; }},
       {"FindResourceA",
-       [] {
-         FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(3));  // none embedded
-         return false;
-       }},
+       Returns([] { FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(3)); })},
       {"lstrcatA", [&] { return lstrcatA(copy, " and more") == nullptr; }},
       {"lstrcpynA", [&] { return lstrcpynA(path, "copied", 4) == nullptr; }},
-      {"lstrcmpiA",
-       [] {
-         lstrcmpiA("Alpha", "alpha");
-         return false;
-       }},
+      {"lstrcmpiA", Returns([] { lstrcmpiA("Alpha", "alpha"); })},
       {"MulDiv", [] { return MulDiv(7, 6, 3) == -1; }},
-      {"GetLocalTime",
-       [&] {
-         GetLocalTime(&time);
-         return false;
-       }},
-      {"GetSystemTime",
-       [&] {
-         GetSystemTime(&time);
-         return false;
-       }},
-      {"GetTickCount64",
-       [] {
-         GetTickCount64();
-         return false;
-       }},
-      {"Sleep",
-       [] {
-         Sleep(0);
-         return false;
-       }},
+      {"GetLocalTime", Returns([&] { GetLocalTime(&time); })},
+      {"GetSystemTime", Returns([&] { GetSystemTime(&time); })},
+      {"GetTickCount64", Returns([] { GetTickCount64(); })},
+      {"Sleep", Returns([] { Sleep(0); })},
   });
 }
 

@@ -22,6 +22,15 @@ struct StarvedCall {
   std::function<bool(bool failed)> kept = {};
 };
 
+// The row's call for a function without a failure value: it only has to come back.
+template <class Call>
+std::function<bool()> Returns(Call call) {
+  return [call] {
+    call();
+    return false;
+  };
+}
+
 // A window of a class answered by DefWindowProcA, made while memory is plentiful.
 inline HWND PlainWindow(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND parent = nullptr,
                         DWORD exStyle = 0, const char* text = "") {

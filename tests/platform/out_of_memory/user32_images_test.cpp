@@ -32,11 +32,7 @@ TEST(StarvedImages, IconsCursorsAndBitmaps) {
       {"SetCursor", [&] { return SetCursor(arrow) == nullptr && GetLastError() != 0; }},
       {"GetCursor", [] { return GetCursor() == nullptr; }},
       {"DestroyIcon", [&] { return !DestroyIcon(spare); }},
-      {"DestroyCursor",
-       [&] {
-         DestroyCursor(arrow);  // shared: stays
-         return false;
-       }},
+      {"DestroyCursor", Returns([&] { DestroyCursor(arrow); })},  // a shared cursor stays
   });
   DeleteDC(dc);
   DeleteObject(canvas);
@@ -81,16 +77,8 @@ TEST(StarvedImages, ImageLists) {
       {"ImageList_GetImageInfo", [&] { return !ImageList_GetImageInfo(list, 0, &info); }},
       {"ImageList_GetImageCount", [&] { return ImageList_GetImageCount(list) == 0; }},
       {"ImageList_GetIconSize", [&] { return !ImageList_GetIconSize(list, &cx, &cy); }},
-      {"ImageList_SetBkColor",
-       [&] {
-         ImageList_SetBkColor(list, RGB(1, 2, 3));
-         return false;
-       }},
-      {"ImageList_GetBkColor",
-       [&] {
-         ImageList_GetBkColor(list);
-         return false;
-       }},
+      {"ImageList_SetBkColor", Returns([&] { ImageList_SetBkColor(list, RGB(1, 2, 3)); })},
+      {"ImageList_GetBkColor", Returns([&] { ImageList_GetBkColor(list); })},
       {"ImageList_Remove", [&] { return !ImageList_Remove(list, 0); }},
       {"ImageList_SetIconSize", [&] { return !ImageList_SetIconSize(list, 24, 24); }},
       {"ImageList_Destroy", [&] { return !ImageList_Destroy(spare); }},

@@ -26,21 +26,9 @@ TEST(StarvedMessages, QueueTimersAndProcedures) {
       {"SetTimer", [&] { return SetTimer(window, 5, 10, Tick) == 0; }},
       {"KillTimer", [&] { return !KillTimer(window, 6); }},
       {"SetTimer without a window", [&] { return SetTimer(nullptr, 0, 10, Tick) == 0; }},
-      {"GetMessageTime",
-       [&] {
-         GetMessageTime();
-         return false;
-       }},
-      {"GetMessagePos",
-       [&] {
-         GetMessagePos();
-         return false;
-       }},
-      {"PostQuitMessage",
-       [&] {
-         PostQuitMessage(3);
-         return false;
-       }},
+      {"GetMessageTime", Returns([&] { GetMessageTime(); })},
+      {"GetMessagePos", Returns([&] { GetMessagePos(); })},
+      {"PostQuitMessage", Returns([&] { PostQuitMessage(3); })},
       {"GetMessageA", [&] { return GetMessageA(&msg, nullptr, 0, 0) == -1; }},
       {"WaitMessage", [&] { return !WaitMessage(); }},
   });
@@ -59,30 +47,14 @@ TEST(StarvedMessages, FocusActivationAndInput) {
       {"GetForegroundWindow", [&] { return GetForegroundWindow() == nullptr; }},
       {"SetFocus", [&] { return SetFocus(child) == nullptr && GetLastError() != 0; }},
       {"GetFocus", [&] { return GetFocus() == nullptr; }},
-      {"SetCapture",
-       [&] {
-         SetCapture(child);
-         return false;
-       }},
+      {"SetCapture", Returns([&] { SetCapture(child); })},
       {"GetCapture", [&] { return GetCapture() == nullptr; }},
       {"ReleaseCapture", [&] { return !ReleaseCapture(); }},
       {"SetCursorPos", [&] { return !SetCursorPos(40, 40); }},
       {"GetCursorPos", [&] { return !GetCursorPos(&point); }},
-      {"GetKeyState",
-       [&] {
-         GetKeyState(VK_SHIFT);
-         return false;
-       }},
-      {"GetAsyncKeyState",
-       [&] {
-         GetAsyncKeyState(VK_SHIFT);
-         return false;
-       }},
-      {"ShowCursor",
-       [&] {
-         ShowCursor(TRUE);
-         return false;
-       }},
+      {"GetKeyState", Returns([&] { GetKeyState(VK_SHIFT); })},
+      {"GetAsyncKeyState", Returns([&] { GetAsyncKeyState(VK_SHIFT); })},
+      {"ShowCursor", Returns([&] { ShowCursor(TRUE); })},
   });
 }
 

@@ -37,41 +37,17 @@ TEST(StarvedSystem, MetricsTextFramesAndScrollBars) {
       {"AdjustWindowRectEx",
        [&] { return !AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CLIENTEDGE); }},
       {"AdjustWindowRect", [&] { return !AdjustWindowRect(&rect, WS_CAPTION, FALSE); }},
-      {"SetScrollInfo",
-       [&] {
-         SetScrollInfo(window, SB_VERT, &info, TRUE);
-         return false;
-       }},
+      {"SetScrollInfo", Returns([&] { SetScrollInfo(window, SB_VERT, &info, TRUE); })},
       {"GetScrollInfo", [&] { return !GetScrollInfo(window, SB_VERT, &read); }},
-      {"SetScrollPos",
-       [&] {
-         SetScrollPos(window, SB_HORZ, 5, TRUE);
-         return false;
-       }},
-      {"GetScrollPos",
-       [&] {
-         GetScrollPos(window, SB_HORZ);
-         return false;
-       }},
+      {"SetScrollPos", Returns([&] { SetScrollPos(window, SB_HORZ, 5, TRUE); })},
+      {"GetScrollPos", Returns([&] { GetScrollPos(window, SB_HORZ); })},
       {"SetScrollRange", [&] { return !SetScrollRange(window, SB_HORZ, 0, 50, TRUE); }},
       {"GetScrollRange", [&] { return !GetScrollRange(window, SB_HORZ, &low, &high); }},
       {"ShowScrollBar", [&] { return !ShowScrollBar(window, SB_HORZ, FALSE); }},
-      {"EnableScrollBar",
-       [&] {
-         EnableScrollBar(window, SB_VERT, ESB_DISABLE_BOTH);
-         return false;
-       }},
-      {"IsDialogMessageA",
-       [&] {
-         IsDialogMessageA(window, &msg);
-         return false;
-       }},
+      {"EnableScrollBar", Returns([&] { EnableScrollBar(window, SB_VERT, ESB_DISABLE_BOTH); })},
+      {"IsDialogMessageA", Returns([&] { IsDialogMessageA(window, &msg); })},
       {"MessageBeep", [] { return !MessageBeep(MB_OK); }},
-      {"WinHelpA",
-       [&] {
-         WinHelpA(window, "help.hlp", HELP_CONTENTS, 0);
-         return false;
-       }},
+      {"WinHelpA", Returns([&] { WinHelpA(window, "help.hlp", HELP_CONTENTS, 0); })},
   });
 }
 

@@ -57,16 +57,8 @@ TEST_F(StarvedWindows, ClassesAndTheTree) {
       {"GetClassNameA", [&] { return GetClassNameA(top, name, sizeof(name)) == 0; }},
       {"GetClassLongPtrA", [&] { return GetClassLongPtrA(top, GCLP_WNDPROC) == 0; }},
       {"GetClassLongA", [&] { return GetClassLongA(top, GCL_CBWNDEXTRA) == 0; }},
-      {"SetClassLongPtrA",
-       [&] {
-         SetClassLongPtrA(top, GCLP_HCURSOR, 0);
-         return false;
-       }},
-      {"SetClassLongA",
-       [&] {
-         SetClassLongA(top, GCL_STYLE, CS_HREDRAW);
-         return false;
-       }},
+      {"SetClassLongPtrA", Returns([&] { SetClassLongPtrA(top, GCLP_HCURSOR, 0); })},
+      {"SetClassLongA", Returns([&] { SetClassLongA(top, GCL_STYLE, CS_HREDRAW); })},
       {"CreateWindowExA",
        [&] {
          return CreateWindowExA(0, "Plain", "New", WS_CHILD, 0, 0, 10, 10, top, nullptr, nullptr,
@@ -118,10 +110,7 @@ TEST_F(StarvedWindows, TextPropertiesAndWords) {
       {"SetLayeredWindowAttributes",
        [&] { return !SetLayeredWindowAttributes(other, 0, 128, LWA_ALPHA); }},
       {"GetLayeredWindowAttributes",
-       [&] {
-         GetLayeredWindowAttributes(other, nullptr, nullptr, nullptr);
-         return false;
-       }},
+       Returns([&] { GetLayeredWindowAttributes(other, nullptr, nullptr, nullptr); })},
   });
 }
 
@@ -139,52 +128,24 @@ TEST_F(StarvedWindows, PlacementAndState) {
       {"SetWindowPos", [&] { return !SetWindowPos(top, nullptr, 20, 20, 640, 480, SWP_NOZORDER); }},
       {"MoveWindow", [&] { return !MoveWindow(top, 30, 30, 700, 500, TRUE); }},
       {"BringWindowToTop", [&] { return !BringWindowToTop(other); }},
-      {"ShowWindow maximise",
-       [&] {
-         ShowWindow(top, SW_MAXIMIZE);
-         return false;
-       }},
-      {"ShowWindow restore",
-       [&] {
-         ShowWindow(top, SW_RESTORE);
-         return false;
-       }},
-      {"ShowWindow other",
-       [&] {
-         ShowWindow(other, SW_SHOW);
-         return false;
-       }},
+      {"ShowWindow maximise", Returns([&] { ShowWindow(top, SW_MAXIMIZE); })},
+      {"ShowWindow restore", Returns([&] { ShowWindow(top, SW_RESTORE); })},
+      {"ShowWindow other", Returns([&] { ShowWindow(other, SW_SHOW); })},
       {"GetWindowRect", [&] { return !GetWindowRect(top, &rect); }},
       {"GetClientRect", [&] { return !GetClientRect(top, &rect); }},
       {"ClientToScreen", [&] { return !ClientToScreen(child, &point); }},
       {"ScreenToClient", [&] { return !ScreenToClient(child, &point); }},
-      {"MapWindowPoints",
-       [&] {
-         MapWindowPoints(child, top, &point, 1);
-         return false;
-       }},
+      {"MapWindowPoints", Returns([&] { MapWindowPoints(child, top, &point, 1); })},
       {"GetWindowPlacement", [&] { return !GetWindowPlacement(top, &placement); }},
       {"SetWindowPlacement", [&] { return !SetWindowPlacement(top, &moved); }},
       {"SetWindowRgn", [&] { return SetWindowRgn(child, region, TRUE) == 0; }},
       {"GetWindowRgn", [&] { return GetWindowRgn(child, copy) == ERROR; }},
-      {"EnableWindow",
-       [&] {
-         EnableWindow(child, FALSE);
-         return false;
-       }},
+      {"EnableWindow", Returns([&] { EnableWindow(child, FALSE); })},
       {"IsWindow", [&] { return !IsWindow(top); }},
       {"IsWindowVisible", [&] { return !IsWindowVisible(top); }},
       {"IsWindowEnabled", [&] { return !IsWindowEnabled(top); }},
-      {"IsIconic",
-       [&] {
-         IsIconic(top);
-         return false;
-       }},
-      {"IsZoomed",
-       [&] {
-         IsZoomed(top);
-         return false;
-       }},
+      {"IsIconic", Returns([&] { IsIconic(top); })},
+      {"IsZoomed", Returns([&] { IsZoomed(top); })},
   });
   DeleteObject(copy);
 }
