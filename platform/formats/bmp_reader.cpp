@@ -1,7 +1,10 @@
 #include "platform/formats/bmp_reader.h"
 
+#include <algorithm>
+
 #include "platform/formats/dib_header.h"
 #include "platform/formats/dib_pixels.h"
+#include "platform/formats/refusal.h"
 #include "platform/formats/rle_decoder.h"
 
 namespace quenkar::layer {
@@ -36,7 +39,7 @@ std::optional<DecodedImage> DecodeDib(const ByteReader& dib, std::uint64_t pixel
   }
 
   auto data = dib.Bytes(pixelOffset, header->Stride() * header->height);
-  if (!data) return std::nullopt;  // truncated pixel data is refused, not padded
+  if (!data) return Refuse("the pixel data is truncated");  // refused, not padded
   if (editPalette && header->Indexed())
     editPalette(palette, FirstRowIndex(*data, header->bitCount));
   DecodedImage image;
@@ -49,10 +52,10 @@ std::optional<DecodedImage> DecodeDib(const ByteReader& dib, std::uint64_t pixel
 
 std::optional<DecodedImage> ReadBmpFile(ByteSpan file, const PaletteEditor& editPalette) {
   const ByteReader in(file);
-  if (in.size() < kFileHeaderSize + 12) return std::nullopt;
-  if (in.U16(0) != kBitmapSignature) return std::nullopt;
+  if (in.size() < kFileHeaderSize + 12) return Refuse("the bitmap file is truncated");
+  if (in.U16(0) != kBitmapSignature) return Refuse("not a bitmap file (no BM signature)");
   const std::uint64_t offBits = *in.U32(10);
-  if (offBits >= in.size()) return std::nullopt;
+  if (offBits >= in.size()) return Refuse("the pixel offset lies beyond the end of the file");
   const ByteReader dib(in.From(kFileHeaderSize));
   // An offset inside the headers or the colour table is replaced by the end of the table.
   const std::uint64_t pixelOffset = offBits >= kFileHeaderSize ? offBits - kFileHeaderSize : 0;
@@ -61,6 +64,20 @@ std::optional<DecodedImage> ReadBmpFile(ByteSpan file, const PaletteEditor& edit
 
 std::optional<DecodedImage> ReadPackedDib(ByteSpan dib, const PaletteEditor& editPalette) {
   return DecodeDib(ByteReader(dib), 0, editPalette);
+}
+
+std::optional<std::vector<std::byte>> PackBmpFile(ByteSpan file) {
+  if (!ReadBmpFile(file)) return std::nullopt;
+  const ByteReader in(file);
+  const ByteReader dib(in.From(kFileHeaderSize));
+  const std::uint64_t tableEnd = ParseDibHeader(dib, DibUse::Bitmap)->tableEnd;
+  const std::uint64_t offBits = *in.U32(10);
+  const std::uint64_t pixels =
+      std::max(offBits >= kFileHeaderSize ? offBits - kFileHeaderSize : 0, tableEnd);
+  const ByteSpan headers = *dib.Bytes(0, tableEnd), data = dib.From(pixels);
+  std::vector<std::byte> packed(headers.begin(), headers.end());
+  packed.insert(packed.end(), data.begin(), data.end());
+  return packed;
 }
 
 }  // namespace quenkar::layer

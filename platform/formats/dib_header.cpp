@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/formats/format_limits.h"
+#include "platform/formats/refusal.h"
 
 namespace quenkar::layer {
 namespace {
@@ -55,26 +56,32 @@ struct Size {
 };
 
 std::optional<Size> CheckSize(std::int64_t width, std::int64_t height, DibUse use) {
-  if (width < 1 || height == 0 || height == INT32_MIN) return std::nullopt;
+  if (width < 1) return Refuse("the width must be positive");
+  if (height == 0 || height == INT32_MIN) return Refuse("the height is 0 or out of range");
   const bool topDown = height < 0;
   const std::uint64_t rows = static_cast<std::uint64_t>(topDown ? -height : height);
   const auto columns = static_cast<std::uint64_t>(width);
   if (use == DibUse::IconImage) {
-    if (topDown || rows % 2 != 0 || columns > kMaxIconSide || rows / 2 > kMaxIconSide)
-      return std::nullopt;
-  } else if (columns > kMaxBitmapSide || rows > kMaxBitmapSide ||
-             columns * rows > kMaxBitmapPixels) {
-    return std::nullopt;
+    if (topDown || rows % 2 != 0)
+      return Refuse("an icon image's height must be positive and even (both masks)");
+    if (columns > kMaxIconSide || rows / 2 > kMaxIconSide)
+      return Refuse("an icon image is larger than 256 x 256");
+  } else if (columns > kMaxBitmapSide || rows > kMaxBitmapSide) {
+    return Refuse("the bitmap is wider or taller than 65535");
+  } else if (columns * rows > kMaxBitmapPixels) {
+    return Refuse("the bitmap has more than 2^26 pixels");
   }
   return Size{static_cast<std::uint32_t>(columns), static_cast<std::uint32_t>(rows), topDown};
 }
 
 std::optional<DibHeader> ParseCoreHeader(const ByteReader& dib, DibUse use) {
   auto width = dib.U16(4), height = dib.U16(6), planes = dib.U16(8), bits = dib.U16(10);
-  if (!width || !height || !planes || !bits) return std::nullopt;
+  if (!width || !height || !planes || !bits) return Refuse("the bitmap header is truncated");
   auto size = CheckSize(*width, *height, use);
-  if (!size || *planes != 1) return std::nullopt;
-  if (*bits != 1 && *bits != 4 && *bits != 8 && *bits != 24) return std::nullopt;
+  if (!size) return std::nullopt;
+  if (*planes != 1) return Refuse("the number of planes is not 1");
+  if (*bits != 1 && *bits != 4 && *bits != 8 && *bits != 24)
+    return Refuse("the bit depth is not 1, 4, 8 or 24");
   DibHeader header;
   header.headerSize = kCoreHeader;
   header.width = size->width;
@@ -92,9 +99,10 @@ std::optional<DibHeader> ParseInfoHeader(const ByteReader& dib, std::uint32_t he
   auto planes = dib.U16(12), bits = dib.U16(14);
   auto compression = dib.U32(16), sizeImage = dib.U32(20), colorsUsed = dib.U32(32);
   if (!width || !height || !planes || !bits || !compression || !sizeImage || !colorsUsed)
-    return std::nullopt;
+    return Refuse("the bitmap header is truncated");
   auto size = CheckSize(*width, *height, use);
-  if (!size || *planes != 1) return std::nullopt;
+  if (!size) return std::nullopt;
+  if (*planes != 1) return Refuse("the number of planes is not 1");
   DibHeader header;
   header.headerSize = headerSize;
   header.width = size->width;
@@ -103,8 +111,9 @@ std::optional<DibHeader> ParseInfoHeader(const ByteReader& dib, std::uint32_t he
   header.bitCount = *bits;
   header.compression = static_cast<DibCompression>(*compression);
   header.sizeImage = *sizeImage;
-  if (!ValidPair(header.bitCount, header.compression, use)) return std::nullopt;
-  if (header.topDown && header.Rle()) return std::nullopt;
+  if (!ValidPair(header.bitCount, header.compression, use))
+    return Refuse("the bit depth and compression do not go together");
+  if (header.topDown && header.Rle()) return Refuse("a top-down bitmap cannot be compressed");
 
   std::uint64_t tableStart = headerSize;
   const bool bitfields = header.compression == DibCompression::Bitfields ||
@@ -121,14 +130,16 @@ std::optional<DibHeader> ParseInfoHeader(const ByteReader& dib, std::uint32_t he
     }
     for (std::uint32_t i = 0; i < maskCount; ++i) {
       auto mask = dib.U32(maskStart + 4 * i);
-      if (!mask) return std::nullopt;
+      if (!mask) return Refuse("the colour masks are truncated");
       header.masks[i] = *mask;
     }
-    if (!ValidMasks(header.masks, header.bitCount)) return std::nullopt;
+    if (!ValidMasks(header.masks, header.bitCount))
+      return Refuse("a colour mask is empty, not contiguous, outside the pixel or overlapping");
   }
 
   const std::uint32_t maximum = header.Indexed() ? 1u << header.bitCount : 0;
-  if (header.Indexed() && *colorsUsed > maximum) return std::nullopt;
+  if (header.Indexed() && *colorsUsed > maximum)
+    return Refuse("the colour table has more entries than the depth allows");
   header.paletteCount = *colorsUsed != 0 ? *colorsUsed : maximum;
   header.paletteOffset = tableStart;
   return header;
@@ -138,14 +149,17 @@ std::optional<DibHeader> ParseInfoHeader(const ByteReader& dib, std::uint32_t he
 
 std::optional<DibHeader> ParseDibHeader(const ByteReader& dib, DibUse use) {
   auto headerSize = dib.U32(0);
-  if (!headerSize || !KnownHeaderSize(*headerSize) || !dib.Has(0, *headerSize)) return std::nullopt;
+  if (!headerSize || !dib.Has(0, 12)) return Refuse("the bitmap header is truncated");
+  if (!KnownHeaderSize(*headerSize))
+    return Refuse("the bitmap header's size is not one Windows defines");
+  if (!dib.Has(0, *headerSize)) return Refuse("the bitmap header is truncated");
   if (use == DibUse::IconImage && *headerSize != kCoreHeader && *headerSize != kInfoHeader)
-    return std::nullopt;
+    return Refuse("an icon image's header is neither BITMAPCOREHEADER nor BITMAPINFOHEADER");
   auto header = *headerSize == kCoreHeader ? ParseCoreHeader(dib, use)
                                            : ParseInfoHeader(dib, *headerSize, use);
   if (!header) return std::nullopt;
   const std::uint64_t tableBytes = std::uint64_t{header->paletteCount} * header->paletteEntrySize;
-  if (!dib.Has(header->paletteOffset, tableBytes)) return std::nullopt;
+  if (!dib.Has(header->paletteOffset, tableBytes)) return Refuse("the colour table is truncated");
   header->tableEnd = header->paletteOffset + tableBytes;
   return header;
 }

@@ -18,11 +18,18 @@ struct IconDirectoryEntry {
   int hotSpotX = 0;  // cursors only
   int hotSpotY = 0;
   ByteSpan data;
+  ByteSpan record;  // the 16-byte directory entry as the file holds it
+};
+
+struct SkippedIconEntry {
+  std::uint16_t index = 0;
+  const char* reason = "";
 };
 
 struct IconDirectory {
   IconFileType type = IconFileType::Icon;
   std::vector<IconDirectoryEntry> entries;  // only those whose data lies inside the file
+  std::vector<SkippedIconEntry> skipped;    // the others, and why
 };
 
 std::optional<IconDirectory> ReadIconDirectory(ByteSpan file);

@@ -4,6 +4,7 @@
 #include "platform/formats/dib_pixels.h"
 #include "platform/formats/format_limits.h"
 #include "platform/formats/png_image.h"
+#include "platform/formats/refusal.h"
 
 namespace quenkar::layer {
 namespace {
@@ -15,7 +16,7 @@ void CentreHotSpot(DecodedIcon& icon) {
 
 std::optional<DecodedIcon> DecodePngIcon(ByteSpan image) {
   auto png = DecodePng(image, kMaxPngSide);
-  if (!png) return std::nullopt;
+  if (!png) return std::nullopt;  // DecodePng gave the reason
   DecodedIcon icon;
   icon.mask.resize(png->pixels.size());
   for (std::size_t i = 0; i < png->pixels.size(); ++i) icon.mask[i] = png->pixels[i] >> 24 == 0;
@@ -43,7 +44,7 @@ std::optional<DecodedIcon> DecodeDibIcon(ByteSpan bytes) {
   const std::uint64_t xorSize = header->Stride() * rows;
   const std::uint64_t andSize = DibHeader::RowStride(header->width, 1) * rows;
   auto xorData = in.Bytes(header->tableEnd, xorSize);
-  if (!xorData) return std::nullopt;
+  if (!xorData) return Refuse("an icon image's colour bitmap is truncated");
 
   DecodedIcon icon;
   std::vector<std::uint32_t> palette = ReadPalette(in, *header);
@@ -59,7 +60,7 @@ std::optional<DecodedIcon> DecodeDibIcon(ByteSpan bytes) {
     for (std::size_t i = 0; i < icon.mask.size(); ++i)
       icon.mask[i] = icon.image.pixels[i] >> 24 == 0;
   } else {
-    return std::nullopt;
+    return Refuse("an icon image's mask is truncated (only a 32-bit image with alpha may omit it)");
   }
   if (!alpha) {
     for (std::uint32_t& pixel : icon.image.pixels) pixel &= 0x00FFFFFF;

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/formats/refusal.h"
+
 namespace quenkar::layer {
 namespace {
 
@@ -31,13 +33,13 @@ bool HasPngSignature(ByteSpan bytes) {
 }
 
 std::optional<DecodedImage> DecodePng(ByteSpan bytes, std::uint32_t maxSide) {
-  if (!HasPngSignature(bytes)) return std::nullopt;
+  if (!HasPngSignature(bytes)) return Refuse("not a PNG stream");
   PngImage png;
   if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()))
-    return std::nullopt;
+    return Refuse("the PNG stream's header is damaged");
   if (png.image.width == 0 || png.image.height == 0 || png.image.width > maxSide ||
       png.image.height > maxSide)
-    return std::nullopt;
+    return Refuse("the PNG image's size is outside the limits (1 .. 1024 in icons)");
   png.image.format = PNG_FORMAT_BGRA;
   DecodedImage result;
   result.width = static_cast<int>(png.image.width);
@@ -46,7 +48,7 @@ std::optional<DecodedImage> DecodePng(ByteSpan bytes, std::uint32_t maxSide) {
   result.pixels.resize(std::size_t{png.image.width} * png.image.height);
   // BGRA bytes in memory are 0xAARRGGBB words on this little-endian layer.
   if (!png_image_finish_read(&png.image, nullptr, result.pixels.data(), 0, nullptr))
-    return std::nullopt;
+    return Refuse("the PNG stream is damaged");
   result.hasAlpha = true;
   return result;
 }

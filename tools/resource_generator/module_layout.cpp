@@ -1,13 +1,18 @@
 #include "tools/resource_generator/module_layout.h"
 
 #include "tools/resource_generator/binary_output.h"
-#include "tools/resource_generator/image_checks.h"
+#include "tools/resource_generator/image_resources.h"
+#include "tools/resource_generator/little_endian.h"
 #include "tools/resource_generator/menu_template.h"
 #include "tools/resource_generator/string_blocks.h"
 
 namespace quenkar::tools {
 
 namespace {
+
+std::span<const std::uint8_t> Unsigned(layer::ByteSpan bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
 
 std::uint32_t FileU16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return LittleEndian(bytes).U16(at);
@@ -81,18 +86,20 @@ std::vector<LaidOutResource> ModuleLayout::Resources() const {
 // GRPICONDIRENTRY: the file's directory record with the image's resource number in place of
 // its file offset. Planes and depth the file left at 0 are taken from the image.
 void ModuleLayout::AddIconGroup(const ScriptEntry& entry, std::span<const std::uint8_t> file) {
-  const std::vector<IconFileImage> images = ReadIconFile(file, 1);
+  const auto images = IconFileImages(file, layer::IconFileType::Icon);
   LaidOutResource group = Named(kRtGroupIcon, entry);
   group.data = GroupHeader(1, images.size());
-  for (const IconFileImage& image : images) {
+  for (const layer::IconDirectoryEntry& image : images) {
     const std::uint16_t id = NextImageId(nextIconId_);
-    group.data.insert(group.data.end(), image.entry.begin(), image.entry.begin() + 4);
-    const std::uint32_t planes = FileU16(image.entry, 4), bits = FileU16(image.entry, 6);
-    PutU16(group.data, planes ? planes : image.planes);
-    PutU16(group.data, bits ? bits : image.bitCount);
+    const auto record = Unsigned(image.record);
+    group.data.insert(group.data.end(), record.begin(), record.begin() + 4);
+    const std::uint32_t planes = FileU16(record, 4), bits = FileU16(record, 6);
+    PutU16(group.data, planes ? planes : 1);
+    PutU16(group.data, bits ? bits : static_cast<std::uint32_t>(image.size.depth));
     PutU32(group.data, static_cast<std::uint32_t>(image.data.size()));
     PutU16(group.data, id);
-    resources_.push_back({kRtIcon, id, {}, {image.data.begin(), image.data.end()}});
+    const auto data = Unsigned(image.data);
+    resources_.push_back({kRtIcon, id, {}, {data.begin(), data.end()}});
   }
   resources_.push_back(std::move(group));
 }
@@ -100,23 +107,22 @@ void ModuleLayout::AddIconGroup(const ScriptEntry& entry, std::span<const std::u
 // RT_CURSOR: LOCALHEADER (the hot spot) then the image. RESDIR: width, doubled height, planes,
 // depth, size including the LOCALHEADER, resource number.
 void ModuleLayout::AddCursorGroup(const ScriptEntry& entry, std::span<const std::uint8_t> file) {
-  const std::vector<IconFileImage> images = ReadIconFile(file, 2);
+  const auto images = IconFileImages(file, layer::IconFileType::Cursor);
   LaidOutResource group = Named(kRtGroupCursor, entry);
   group.data = GroupHeader(2, images.size());
-  for (const IconFileImage& image : images) {
+  for (const layer::IconDirectoryEntry& image : images) {
     const std::uint16_t id = NextImageId(nextCursorId_);
-    const std::uint32_t width = image.entry[0] ? image.entry[0] : 256;
-    const std::uint32_t height = image.entry[1] ? image.entry[1] : 256;
-    PutU16(group.data, width);
-    PutU16(group.data, height * 2);
-    PutU16(group.data, image.planes);
-    PutU16(group.data, image.bitCount);
+    PutU16(group.data, static_cast<std::uint32_t>(image.size.width));
+    PutU16(group.data, static_cast<std::uint32_t>(image.size.height) * 2);
+    PutU16(group.data, 1);
+    PutU16(group.data, static_cast<std::uint32_t>(image.size.depth));
     PutU32(group.data, static_cast<std::uint32_t>(image.data.size() + 4));
     PutU16(group.data, id);
     LaidOutResource cursor{kRtCursor, id, {}, {}};
-    PutU16(cursor.data, FileU16(image.entry, 4));
-    PutU16(cursor.data, FileU16(image.entry, 6));
-    cursor.data.insert(cursor.data.end(), image.data.begin(), image.data.end());
+    PutU16(cursor.data, static_cast<std::uint32_t>(image.hotSpotX));
+    PutU16(cursor.data, static_cast<std::uint32_t>(image.hotSpotY));
+    const auto data = Unsigned(image.data);
+    cursor.data.insert(cursor.data.end(), data.begin(), data.end());
     resources_.push_back(std::move(cursor));
   }
   resources_.push_back(std::move(group));
