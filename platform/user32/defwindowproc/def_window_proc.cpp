@@ -6,6 +6,7 @@
 #include "platform/user32/defwindowproc/default_messages.h"
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
+#include "platform/user32/menus/menu_bar_hot_tracking.h"
 #include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
@@ -127,6 +128,12 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       return HitTest(*window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCLBUTTONDOWN:
       return DefaultNonClientButtonDown(hWnd, wParam, lParam);
+    case WM_NCMOUSEMOVE:
+      TrackMenuBarHover(hWnd, wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    case WM_NCMOUSELEAVE:
+      EndMenuBarHover(hWnd);
+      return 0;
     case WM_SYSKEYDOWN:
       return DefaultSysKeyDown(hWnd, wParam, lParam);
     case WM_SYSKEYUP:

@@ -17,4 +17,14 @@ bool TakeInputMessage(MSG& msg, const MessageFilter& filter, bool remove);
 std::optional<MSG> ConvertMouseEvent(const InputEvent& event);
 std::optional<MSG> ConvertKeyEvent(const InputEvent& event);
 
+// The window under a screen point and its answer to WM_NCHITTEST; none where no window is.
+struct MouseTarget {
+  HWND hwnd = nullptr;
+  LRESULT hitCode = HTNOWHERE;
+};
+MouseTarget HitTarget(POINT point);
+
+// Where the cursor now is: the watched window hears that the cursor left its area, once.
+void NoticeMouseLeave(const MouseTarget& under);
+
 }  // namespace quenkar::layer

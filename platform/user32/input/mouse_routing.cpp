@@ -91,24 +91,6 @@ HWND CandidateAt(POINT point, const std::vector<HWND>& skipped) {
   return nullptr;
 }
 
-struct Target {
-  HWND hwnd = nullptr;
-  LRESULT hitCode = HTNOWHERE;
-};
-
-// Asks each candidate WM_NCHITTEST; a transparent answer passes the point to what lies below.
-Target HitTarget(POINT point) {
-  std::vector<HWND> skipped;
-  for (int i = 0; i < kMaxTransparentWindows; ++i) {
-    HWND candidate = CandidateAt(point, skipped);
-    if (!candidate) return {};
-    const LRESULT hit = SendMessageA(candidate, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
-    if (hit != HTTRANSPARENT) return {candidate, hit};
-    skipped.push_back(candidate);
-  }
-  return {};
-}
-
 WPARAM KeyFlags() {
   const auto& state = User32().queue.keyState;
   WPARAM flags = 0;
@@ -202,6 +184,19 @@ void UpdateCursorAndButtons(const InputEvent& event) {
 
 }  // namespace
 
+// Asks each candidate WM_NCHITTEST; a transparent answer passes the point to what lies below.
+MouseTarget HitTarget(POINT point) {
+  std::vector<HWND> skipped;
+  for (int i = 0; i < kMaxTransparentWindows; ++i) {
+    HWND candidate = CandidateAt(point, skipped);
+    if (!candidate) return {};
+    const LRESULT hit = SendMessageA(candidate, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    if (hit != HTTRANSPARENT) return {candidate, hit};
+    skipped.push_back(candidate);
+  }
+  return {};
+}
+
 std::optional<MSG> ConvertMouseEvent(const InputEvent& event) {
   // A move that goes nowhere is no movement.
   const POINT before = User32().queue.cursor;
@@ -217,7 +212,8 @@ std::optional<MSG> ConvertMouseEvent(const InputEvent& event) {
   if (FindWindowObject(capture))
     return ClientMessageFor(event, capture, press && IsDoubleClick(event, capture, true));
 
-  const Target target = HitTarget(event.point);
+  const MouseTarget target = HitTarget(event.point);
+  NoticeMouseLeave(target);
   if (!target.hwnd) return std::nullopt;
   const LPARAM trigger = MAKELPARAM(target.hitCode, ClientMessage(event));
   Window* top = TopLevelAncestor(FindWindowObject(target.hwnd));

@@ -5,6 +5,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
+#include "platform/user32/menus/menu_bar_hot_tracking.h"
 #include "platform/user32/menus/menu_bar_place.h"
 #include "platform/user32/menus/menu_loop_steps.h"
 #include "platform/user32/menus/menu_window.h"
@@ -158,6 +159,7 @@ std::optional<MenuChoice> Run(MenuLoop& loop, HMENU initial, const Open& open) {
   MenuState& state = User32().menus;
   if (state.loop) return std::nullopt;
   state.loop = &loop;
+  EndMenuBarHover(loop.owner);
   SystemMenuStates systemStates;
   if (IsSystemMenuOf(initial, loop.owner)) systemStates.Apply(loop.owner, initial);
   if (loop.onBar && loop.bar != initial) {

@@ -11,6 +11,9 @@ struct MenuState {
   bool tracking = false;             // a menu loop runs; only one at a time
   MenuLoop* loop = nullptr;          // the loop the user drives, while it runs
   HFONT defaultEntryFont = nullptr;  // the bold font of default entries, made on first use
+  // The bar entry under the pointer while no menu is open: drawn raised.
+  HWND hotOwner = nullptr;
+  int hotEntry = -1;
 };
 
 }  // namespace quenkar::layer

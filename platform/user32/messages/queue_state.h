@@ -35,6 +35,12 @@ inline std::array<short, 512> MakeUnknownCharacters() {
   return characters;
 }
 
+// The window TrackMouseEvent watches for the cursor leaving its client or non-client area.
+struct LeaveWatch {
+  HWND hwnd = nullptr;
+  bool nonClient = false;
+};
+
 struct QueueState {
   std::deque<MSG> posted;
   bool quitPending = false;
@@ -56,6 +62,7 @@ struct QueueState {
   // TranslateMessage; -1 where it said nothing.
   std::array<short, 512> typedCharacters = MakeUnknownCharacters();
   LastPress lastPress;
+  LeaveWatch leave;
 };
 
 }  // namespace quenkar::layer

@@ -1,6 +1,7 @@
 #include "platform/user32/nonclient/nonclient_paint.h"
 
 #include "platform/user32/controls/scroll_bar_place.h"
+#include "platform/user32/menus/menu_bar_hot_tracking.h"
 #include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/nonclient/caption_buttons.h"
 #include "platform/user32/nonclient/frame_drawing.h"
@@ -65,6 +66,10 @@ FrameLook LookOf(const Window& window, bool active) {
     if (loop && loop->onBar && loop->owner == window.handle && loop->barSelected >= 0) {
       look.menuSelected = loop->barSelected;
       look.menuHighlight = loop->barOpen ? BarHighlight::Sunken : BarHighlight::Raised;
+    } else if (const int hot = HotMenuBarEntry(window.handle); hot >= 0) {
+      // The entry under the pointer while no menu is open.
+      look.menuSelected = hot;
+      look.menuHighlight = BarHighlight::Raised;
     }
   }
   look.clientEdge = (window.exStyle & WS_EX_CLIENTEDGE) != 0;

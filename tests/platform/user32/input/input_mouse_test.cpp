@@ -243,6 +243,78 @@ TEST_F(MouseTest, WheelGoesToTheFocusWindow) {
   EXPECT_EQ(msg.lParam, MAKELPARAM(5, 5));
 }
 
+// TrackMouseEvent's leave watch: one leave message when the cursor leaves the watched area.
+TEST_F(MouseTest, LeaveWatchTellsOnceWhenTheCursorLeaves) {
+  HWND hwnd = ReadyWindow();
+  const POINT inside = ClientPoint(hwnd, 50, 50);
+  const POINT caption = CaptionPoint(hwnd);
+  struct Case {
+    const char* name;
+    POINT from;
+    DWORD flags;
+    std::vector<POINT> path;
+    std::vector<UINT> heard;  // leave messages retrieved
+  };
+  const Case cases[] = {
+      {"client left for the caption", inside, TME_LEAVE, {caption}, {WM_MOUSELEAVE}},
+      {"client left off the window", inside, TME_LEAVE, {{5, 5}}, {WM_MOUSELEAVE}},
+      {"moves inside", inside, TME_LEAVE, {ClientPoint(hwnd, 60, 60)}, {}},
+      {"non-client left for the client",
+       caption,
+       TME_LEAVE | TME_NONCLIENT,
+       {inside},
+       {WM_NCMOUSELEAVE}},
+      {"asked while outside", caption, TME_LEAVE, {}, {WM_MOUSELEAVE}},
+      {"cancelled", inside, TME_LEAVE | TME_CANCEL, {caption}, {}},
+  };
+  for (const Case& c : cases) {
+    testing::MoveMouse(c.from);
+    RetrieveMouse();
+    TRACKMOUSEEVENT watch{sizeof watch, TME_LEAVE, hwnd, HOVER_DEFAULT};
+    if (c.flags & TME_CANCEL) {
+      ASSERT_TRUE(TrackMouseEvent(&watch)) << c.name;
+    }
+    watch.dwFlags = c.flags;
+    ASSERT_TRUE(TrackMouseEvent(&watch)) << c.name;
+    for (const POINT& p : c.path) testing::MoveMouse(p);
+    std::vector<UINT> heard;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_MOUSELEAVE || msg.message == WM_NCMOUSELEAVE)
+        heard.push_back(msg.message);
+      DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(heard, c.heard) << c.name;
+  }
+  TRACKMOUSEEVENT query{sizeof query, TME_QUERY, nullptr, 0};
+  ASSERT_TRUE(TrackMouseEvent(&query));
+  EXPECT_EQ(query.hwndTrack, nullptr);
+  TRACKMOUSEEVENT hover{sizeof hover, TME_HOVER, hwnd, HOVER_DEFAULT};
+  EXPECT_FALSE(TrackMouseEvent(&hover));  // not offered
+}
+
+// Without a focus window the wheel goes to the active window; with neither it is discarded.
+TEST_F(MouseTest, WheelWithoutAFocusWindow) {
+  HWND hwnd = ReadyWindow();
+  SetFocus(nullptr);
+  testing::TurnWheel(WHEEL_DELTA, {5, 5});
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_MOUSEWHEEL, WM_MOUSEWHEEL, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, hwnd);
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(msg.wParam), WHEEL_DELTA);
+  DestroyWindow(hwnd);
+  testing::TurnWheel(WHEEL_DELTA, {5, 5});
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_MOUSEWHEEL, WM_MOUSEWHEEL, PM_REMOVE));
+}
+
+// Disabling a window that holds the capture cancels its mode, which releases the capture.
+TEST_F(MouseTest, DisablingTheCaptureWindowReleasesTheCapture) {
+  HWND hwnd = ReadyWindow();
+  SetCapture(hwnd);
+  EnableWindow(hwnd, FALSE);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(MouseTest, MovesInARowMergeIntoTheLast) {
   HWND hwnd = ReadyWindow();
   for (int x = 10; x <= 50; x += 10) testing::MoveMouse(ClientPoint(hwnd, x, 5));

@@ -314,6 +314,40 @@ TEST_F(MenuLoopTest, BarEntriesHaveTheirPlacesOutsideTheLoop) {
   EXPECT_FALSE(GetMenuItemRect(owner, file, 0, &none));
 }
 
+// While no menu is open the bar entry under the pointer is drawn raised; it goes flat again when
+// the pointer moves on to the client area, the caption or off the window.
+TEST_F(MenuLoopTest, BarEntryUnderThePointerIsRaised) {
+  RECT fileEntry{}, editEntry{}, window{};
+  ASSERT_TRUE(GetMenuItemRect(owner, bar, 0, &fileEntry));
+  ASSERT_TRUE(GetMenuItemRect(owner, bar, 1, &editEntry));
+  GetWindowRect(owner, &window);
+  const auto raised = [](const RECT& entry) {
+    return testing::ScreenPixel(entry.left, entry.top) == GetSysColor(COLOR_3DHIGHLIGHT) &&
+           testing::ScreenPixel(entry.right - 1, entry.bottom - 1) == GetSysColor(COLOR_3DSHADOW);
+  };
+  struct Case {
+    const char* name;
+    POINT to;
+    bool fileRaised, editRaised;
+  };
+  const Case cases[] = {
+      {"onto File", Centre(fileEntry), true, false},
+      {"on to Edit", Centre(editEntry), false, true},
+      {"into the client area", {editEntry.left, editEntry.bottom + 20}, false, false},
+      {"back onto Edit", Centre(editEntry), false, true},
+      {"onto the caption", {editEntry.left, window.top + 10}, false, false},
+      {"onto File again", Centre(fileEntry), true, false},
+      {"off the window", {window.right + 50, window.bottom + 50}, false, false},
+  };
+  for (const Case& c : cases) {
+    testing::MoveMouse(c.to);
+    Pump();
+    EXPECT_EQ(raised(fileEntry), c.fileRaised) << c.name;
+    EXPECT_EQ(raised(editEntry), c.editRaised) << c.name;
+  }
+  EXPECT_TRUE(heard.empty());  // no menu loop ran
+}
+
 TEST_F(MenuLoopTest, SystemMenuFromAltSpaceAndTheIcon) {
   testing::PressKey(VK_MENU);
   testing::TapKey(VK_SPACE);
