@@ -164,6 +164,47 @@ TEST_F(ScrollBarTest, PressesAndDragsTellTheOwner) {
   }
 }
 
+// Held on an arrow, the request repeats by timer: first after 400 ms, then every 50 ms, and only
+// while the pointer stays on the arrow. Each time the tracking waits, the test's idle step moves
+// the clock on (and the pointer, or lets the button go).
+TEST_F(ScrollBarTest, HeldArrowRepeatsAfterTheFirstDelay) {
+  struct Step {
+    DWORD advance;
+    POINT move;  // {-1, -1}: none; {-2, -2}: release
+  };
+  const POINT arrow{8, 195}, track{8, 120}, none{-1, -1}, release{-2, -2};
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::string> heard;
+  };
+  const std::string down = "v 1 0 ctl", end = "v 8 0 ctl";
+  const Case cases[] = {
+      {"held on the arrow",
+       {{399, {8, 196}}, {1, none}, {49, {8, 197}}, {1, none}, {0, release}},
+       {down, down, down, end}},
+      {"moved off the arrow", {{399, track}, {1, none}, {50, none}, {0, release}}, {down, end}},
+  };
+  for (const Case& c : cases) {
+    scrolls.clear();
+    std::size_t next = 0;
+    testing::SetIdleHook([&] {
+      if (next >= c.steps.size()) return;
+      const Step& step = c.steps[next++];
+      testing::AdvanceClock(step.advance);
+      if (step.move.x == release.x) {
+        testing::ReleaseMouse(MouseButton::Left, OnBar(arrow.x, arrow.y));
+      } else if (step.move.x != none.x) {
+        testing::MoveMouse(OnBar(step.move.x, step.move.y));
+      }
+    });
+    testing::PressMouse(MouseButton::Left, OnBar(arrow.x, arrow.y));
+    Pump();
+    testing::SetIdleHook({});
+    EXPECT_EQ(scrolls, c.heard) << c.name;
+  }
+}
+
 TEST_F(ScrollBarTest, WindowBarPressTellsTheWindow) {
   SetScrollRange(owner_, SB_VERT, 0, 100, TRUE);
   RECT client{};
