@@ -107,6 +107,12 @@
 #define SS_CENTERIMAGE 0x00000200L
 #define SS_ENDELLIPSIS 0x00004000L
 
+// Notifications of an SS_NOTIFY static control (high word of WM_COMMAND's wParam).
+#define STN_CLICKED 0
+#define STN_DBLCLK 1
+#define STN_ENABLE 2
+#define STN_DISABLE 3
+
 #define STM_SETICON 0x0170
 #define STM_GETICON 0x0171
 

@@ -2,6 +2,8 @@
 // press and release inside, Space, or BM_CLICK) tells the parent with WM_COMMAND BN_CLICKED.
 // A change of state repaints at once, asking the parent for its colours during the call, as
 // Windows' buttons do.
+#include <algorithm>
+
 #include "platform/user32/controls/control_class_registration.h"
 #include "platform/user32/controls/control_classes.h"
 #include "platform/user32/controls/control_paint.h"
@@ -61,15 +63,24 @@ void SetCheck(HWND hwnd, DWORD check) {
   SetState(hwnd, check & kCheckBits, true);
 }
 
-// An automatic radio button that gets checked unchecks the others of its group.
+bool StartsGroup(HWND hwnd) {
+  const Window* window = FindWindowObject(hwnd);
+  return window && (window->style & WS_GROUP);
+}
+
+// An automatic radio button that gets checked unchecks the other automatic radio buttons of its
+// group: the siblings from a WS_GROUP one up to the next.
 void SelectRadio(HWND hwnd) {
   Window* window = FindWindowObject(hwnd);
   Window* parent = window ? FindWindowObject(window->parent) : nullptr;
   if (parent) {
     const std::vector<HWND> siblings = parent->children;
-    for (HWND sibling : siblings) {
-      Window* other = FindWindowObject(sibling);
-      if (other && sibling != hwnd && TypeOf(*other) == BS_AUTORADIOBUTTON) SetCheck(sibling, 0);
+    auto first = std::find(siblings.begin(), siblings.end(), hwnd);
+    while (first != siblings.begin() && first != siblings.end() && !StartsGroup(*first)) --first;
+    for (auto it = first; it != siblings.end(); ++it) {
+      if (it != first && StartsGroup(*it)) break;
+      Window* other = FindWindowObject(*it);
+      if (other && *it != hwnd && TypeOf(*other) == BS_AUTORADIOBUTTON) SetCheck(*it, 0);
     }
   }
   SetCheck(hwnd, BST_CHECKED);

@@ -1,5 +1,5 @@
 // The "Static" class: text and icons that take no input. Clicks pass through to the window
-// below unless SS_NOTIFY is set.
+// below unless SS_NOTIFY is set; then the parent hears of clicks, double clicks and enabling.
 #include "platform/user32/controls/control_class_registration.h"
 #include "platform/user32/controls/control_classes.h"
 #include "platform/user32/controls/control_paint.h"
@@ -10,6 +10,13 @@
 namespace quenkar::layer {
 
 namespace {
+
+// WM_COMMAND to the parent, for an SS_NOTIFY control only.
+void Notify(const Window& window, WORD code) {
+  if (!(window.style & SS_NOTIFY) || !window.parent) return;
+  SendMessageA(window.parent, WM_COMMAND, MAKEWPARAM(window.id, code),
+               reinterpret_cast<LPARAM>(window.handle));
+}
 
 LRESULT CALLBACK StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindowObject(hwnd);
@@ -26,6 +33,13 @@ LRESULT CALLBACK StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return SetControlText(hwnd, wParam, lParam);
     case WM_ENABLE:  // disabled text is drawn grey
       InvalidateRect(hwnd, nullptr, TRUE);
+      Notify(*window, wParam ? STN_ENABLE : STN_DISABLE);
+      return 0;
+    case WM_LBUTTONDOWN:
+      Notify(*window, STN_CLICKED);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      Notify(*window, STN_DBLCLK);
       return 0;
     case STM_GETICON:
       return reinterpret_cast<LRESULT>(window->controlImage);

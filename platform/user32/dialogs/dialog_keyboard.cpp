@@ -177,7 +177,8 @@ bool ChooseMnemonic(HWND dialog, char character) {
     const LRESULT code = DialogCode(control);
     if (code & DLGC_STATIC) continue;
     SetDialogFocus(dialog, control);
-    if (IsPushButtonCode(code)) SendMessageA(control, BM_CLICK, 0, 0);
+    // Push buttons, check boxes and radio buttons are clicked; other controls only take the focus.
+    if (code & (DLGC_BUTTON | DLGC_RADIOBUTTON)) SendMessageA(control, BM_CLICK, 0, 0);
     return true;
   }
   return false;

@@ -216,6 +216,89 @@ TEST_F(DialogKeysTest, MnemonicsFocusAndClick) {
   EXPECT_EQ(command->wParam, MAKEWPARAM(8, BN_CLICKED));
 }
 
+// Mnemonics click check boxes and radio buttons as they click push buttons.
+TEST_F(DialogKeysTest, MnemonicsClickCheckBoxesAndRadioButtons) {
+  HWND form = ReadyWindow();
+  HWND box = Button(form, "&Check", 1, WS_TABSTOP | BS_AUTOCHECKBOX, {0, 0, 80, 20});
+  HWND radio =
+      Button(form, "&Radio", 2, WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, {0, 30, 80, 50});
+  struct Case {
+    char key;
+    HWND focus;
+    LRESULT box, radio;
+  };
+  for (const Case& c :
+       {Case{'C', box, BST_CHECKED, BST_UNCHECKED}, Case{'R', radio, BST_CHECKED, BST_CHECKED},
+        Case{'C', box, BST_UNCHECKED, BST_CHECKED}}) {
+    testing::TapKey(static_cast<UINT>(c.key));
+    RunDialogLoop(form);
+    EXPECT_EQ(GetFocus(), c.focus) << c.key;
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), c.box) << c.key;
+    EXPECT_EQ(SendMessageA(radio, BM_GETCHECK, 0, 0), c.radio) << c.key;
+  }
+}
+
+// An automatic radio button unchecks the others of its own WS_GROUP group only.
+TEST_F(DialogKeysTest, RadioGroupsAreIndependent) {
+  HWND form = ReadyWindow();
+  HWND a1 = Button(form, "a1", 1, WS_GROUP | BS_AUTORADIOBUTTON, {0, 0, 50, 20});
+  HWND a2 = Button(form, "a2", 2, BS_AUTORADIOBUTTON, {0, 30, 50, 50});
+  HWND b1 = Button(form, "b1", 3, WS_GROUP | BS_AUTORADIOBUTTON, {60, 0, 110, 20});
+  HWND b2 = Button(form, "b2", 4, BS_AUTORADIOBUTTON, {60, 30, 110, 50});
+  struct Case {
+    HWND clicked;
+    std::vector<LRESULT> checks;  // a1, a2, b1, b2
+  };
+  for (const Case& c : {Case{a1, {1, 0, 0, 0}}, Case{b2, {1, 0, 0, 1}}, Case{a2, {0, 1, 0, 1}},
+                        Case{b1, {0, 1, 1, 0}}}) {
+    SendMessageA(c.clicked, BM_CLICK, 0, 0);
+    std::vector<LRESULT> checks;
+    for (HWND radio : {a1, a2, b1, b2}) checks.push_back(SendMessageA(radio, BM_GETCHECK, 0, 0));
+    EXPECT_EQ(checks, c.checks) << GetDlgCtrlID(c.clicked);
+  }
+}
+
+// An SS_NOTIFY static tells its parent of clicks, double clicks and enabling; a plain one lets
+// clicks through to the window below.
+TEST_F(DialogKeysTest, NotifyingStaticTellsItsParent) {
+  HWND form = ReadyWindow();
+  const auto make = [&](DWORD style, int id, int top) {
+    return CreateWindowExA(0, "STATIC", "text", WS_CHILD | WS_VISIBLE | style, 10, top, 80, 20,
+                           form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
+                           nullptr);
+  };
+  HWND notifying = make(SS_NOTIFY, 7, 10);
+  HWND plain = make(0, 8, 40);
+  const auto commands = [&] {
+    std::vector<WPARAM> heard;
+    for (const Delivered& d : Received())
+      if (d.message == WM_COMMAND && d.hwnd == form) heard.push_back(d.wParam);
+    return heard;
+  };
+  const auto at = [&](HWND control) {
+    POINT p{5, 5};
+    ClientToScreen(control, &p);
+    return p;
+  };
+  testing::StartJournal();
+  testing::ClickMouse(testing::MouseButton::Left, at(notifying));
+  testing::ClickMouse(testing::MouseButton::Left, at(notifying));
+  RunToolkitLoop();
+  EnableWindow(notifying, FALSE);
+  EnableWindow(notifying, TRUE);
+  EXPECT_EQ(commands(),
+            (std::vector<WPARAM>{MAKEWPARAM(7, STN_CLICKED), MAKEWPARAM(7, STN_DBLCLK),
+                                 MAKEWPARAM(7, STN_DISABLE), MAKEWPARAM(7, STN_ENABLE)}));
+  testing::StartJournal();
+  testing::ClickMouse(testing::MouseButton::Left, at(plain));
+  RunToolkitLoop();
+  EnableWindow(plain, FALSE);
+  EXPECT_TRUE(commands().empty());
+  const auto press = FirstReceived(WM_LBUTTONDOWN);
+  ASSERT_TRUE(press);
+  EXPECT_EQ(press->hwnd, form);
+}
+
 TEST_F(DialogKeysTest, ButtonClickSendsBnClickedToItsParent) {
   HWND form = ReadyWindow();
   HWND button = Button(form, "Go", 5, WS_TABSTOP, {10, 10, 85, 33});
