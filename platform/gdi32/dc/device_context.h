@@ -40,6 +40,7 @@ struct DCSettings {
   int rop2 = R2_COPYPEN;
   int stretchMode = BLACKONWHITE;
   int polyFillMode = ALTERNATE;
+  int arcDirection = AD_COUNTERCLOCKWISE;
   POINT position{0, 0};
   POINT brushOrigin{0, 0};
   COLORREF dcBrushColor = RGB(255, 255, 255);
