@@ -48,4 +48,13 @@ bool WaitForMessage(const MessageFilter& filter) {
   return GetDisplay().WaitForEvents(-1);
 }
 
+bool WaitAfterShortage(const MessageFilter& filter) {
+  if (StandInActed()) return true;
+  const std::uint64_t soon = ClockNow() + kShortagePause;
+  if (const auto due = NextTimerDue(filter)) return WaitForTimer(std::min(*due, soon));
+  if (!GetDisplay().ReceivesInput()) return false;
+  GetDisplay().WaitForEvents(kShortagePause);
+  return true;
+}
+
 }  // namespace quenkar::layer

@@ -1,10 +1,19 @@
 // The message and input calls with no memory to be had.
+#include <vector>
+
+#include "platform/testing.h"
 #include "tests/platform/out_of_memory/starved_calls.h"
 
 namespace quenkar::test_support {
 namespace {
 
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {}
+
+// Work inside a retrieval that needs a gigabyte: it runs out under the limit below.
+void RunOutOfMemory() {
+  std::vector<char> buffer(std::size_t{1} << 30);
+  buffer.back() = 1;
+}
 
 TEST(StarvedMessages, QueueTimersAndProcedures) {
   const HWND window = PlainWindow();
@@ -56,6 +65,41 @@ TEST(StarvedMessages, FocusActivationAndInput) {
       {"GetAsyncKeyState", Returns([&] { GetAsyncKeyState(VK_SHIFT); })},
       {"ShowCursor", Returns([&] { ShowCursor(TRUE); })},
   });
+}
+
+// A shortage inside GetMessageA's own work (here the work done while it waits) is no error of
+// the call: what ran out is dropped and the wait goes on. Only a shortage that outlasts the
+// pause ends it, with -1 and ERROR_NOT_ENOUGH_MEMORY, rather than spinning.
+TEST(StarvedMessages, GetMessageWaitsThroughAShortageInItsOwnWork) {
+  const HWND window = PlainWindow();
+  struct Case {
+    const char* shortage;
+    int shortRounds;  // waits that run out of memory before one posts
+    BOOL result;
+    DWORD error;
+  };
+  const Case cases[] = {
+      {"passes", 1, TRUE, 0},
+      {"lasts", 1000, -1, ERROR_NOT_ENOUGH_MEMORY},
+  };
+  for (const Case& c : cases) {
+    int waits = 0;
+    testing::SetIdleHook([&] {
+      if (++waits <= c.shortRounds) RunOutOfMemory();
+      PostMessageA(window, WM_APP, 7, 0);
+    });
+    MSG msg{};
+    SetLastError(0);
+    BOOL result;
+    {
+      const FailingAllocations failing(std::size_t{32} << 20);
+      result = GetMessageA(&msg, nullptr, WM_APP, WM_APP);
+    }
+    EXPECT_EQ(result, c.result) << c.shortage;
+    EXPECT_EQ(GetLastError(), c.error) << c.shortage;
+    EXPECT_EQ(msg.message, result == TRUE ? UINT(WM_APP) : 0u) << c.shortage;
+    testing::SetIdleHook({});
+  }
 }
 
 }  // namespace
