@@ -7,6 +7,7 @@
 #include "platform/core/call_trace.h"
 #include "platform/user32/input/focus.h"
 #include "platform/user32/user32_state.h"
+#include "platform/user32/windows/set_window_pos.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"
 #include "platform/user32/windows/window_tree.h"
@@ -39,9 +40,11 @@ void Activate(HWND target, bool clickActivate, bool raise) {
   WindowState& state = User32().windows;
   const HWND previous = state.active;
   if (previous == target) return;
+  // Raising activates from inside the z-order change, as SetWindowPos does.
   if (target && raise) {
-    SetWindowPosUntraced(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (state.active == target) return;
+    PositionWindow(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE,
+                   {.clickActivate = clickActivate});
+    if (state.active == target || !FindWindowObject(target)) return;
   }
   if (const Window* old = FindWindowObject(previous)) {
     if (!SendMessageA(previous, WM_NCACTIVATE, FALSE, 0) && FindWindowObject(previous)) return;

@@ -36,8 +36,12 @@ void EraseNow(HWND hwnd) {
   const Region clip = window->updateRegion;
   HDC hdc = OpenWindowDC(hwnd, WindowDCArea::Client, &clip);
   if (!hdc) return;
-  Erase(hwnd, hdc);
+  // A background nobody erased stays to be erased: BeginPaint reports it in fErase.
+  const bool erased = Erase(hwnd, hdc);
   CloseWindowDC(hwnd, hdc);
+  if (!erased) {
+    if (Window* still = FindWindowObject(hwnd)) still->erasePending = true;
+  }
 }
 
 }  // namespace quenkar::layer

@@ -176,12 +176,17 @@ HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
   }
   const HWND hwnd = window->handle;
 
-  if (HasTrackingLimits(requestedStyle)) {
+  // A window to be maximised asks for its limits whatever its frame: it needs the maximised size.
+  const bool limited = HasTrackingLimits(requestedStyle);
+  if (limited || (requestedStyle & WS_MAXIMIZE)) {
     const MINMAXINFO limits = QueryMinMaxInfo(hwnd);
-    placement.width = std::clamp<int>(placement.width, limits.ptMinTrackSize.x,
-                                      std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
-    placement.height = std::clamp<int>(placement.height, limits.ptMinTrackSize.y,
-                                       std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
+    if (limited) {
+      placement.width = std::clamp<int>(placement.width, limits.ptMinTrackSize.x,
+                                        std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
+      placement.height =
+          std::clamp<int>(placement.height, limits.ptMinTrackSize.y,
+                          std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
+    }
     window = Refind(hwnd);
     if (!window) return nullptr;
     window->windowRect = window->normalRect = window->clientRect = RectOf(placement);

@@ -3,8 +3,10 @@
 // changed, with the final state in its WINDOWPOS.
 #include "platform/user32/windows/set_window_pos.h"
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/user32/input/activation.h"
 #include "platform/user32/input/focus.h"
+#include "platform/user32/paint/begin_paint.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_calls.h"
@@ -83,6 +85,17 @@ void InvalidateAfterChange(Window& window, const RECT& oldWindow, const RECT& ol
   InvalidateUncovered(window, oldWindow, true);
 }
 
+// Short of memory for the DC, the background waits for BeginPaint, which erases it then.
+void EraseSubtree(HWND root) {
+  FailWhenMemoryRunsOut(false, [&] {
+    for (HWND hwnd : SubtreePreOrder(root)) {
+      if (!FindWindowObject(root)) break;
+      EraseNow(hwnd);
+    }
+    return true;
+  });
+}
+
 // A hidden window gives up activation and the focus.
 void AfterHide(HWND hwnd) {
   WindowState& state = User32().windows;
@@ -99,13 +112,16 @@ void AfterHide(HWND hwnd) {
 }  // namespace
 
 BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
-                    bool stateChanged) {
+                    PositionCause cause) {
+  const bool stateChanged = cause.stateChanged;
   Window* window = ValidWindow(hwnd);
   if (!window) return FALSE;
   if (hwnd == User32().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
-  if (!(flags & SWP_NOZORDER) && !IsValidInsertAfter(*window, insertAfter))
-    return Fail(ERROR_INVALID_PARAMETER, FALSE);
 
+  // An insert-after that is no window fails; a window that is no sibling leaves the order alone.
+  if (!(flags & SWP_NOZORDER) && !IsSpecialInsertAfter(insertAfter) &&
+      !FindWindowObject(insertAfter))
+    return Fail(ERROR_INVALID_PARAMETER, FALSE);
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags | (stateChanged ? SWP_STATECHANGED : 0u)};
   Normalize(*window, pos);
   if (!(pos.flags & SWP_NOSENDCHANGING)) {
@@ -145,13 +161,19 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
   const bool rectChanged = !(newWindow == oldWindow);
   if (rectChanged) UpdateOnDisplay(*window);
   if (shown || hidden) ShowOnDisplay(*window, shown);
-  if (!(pos.flags & SWP_NOREDRAW))
+  if (!(pos.flags & SWP_NOREDRAW)) {
     InvalidateAfterChange(*window, oldWindow, oldClient, pos.flags, shown, hidden);
+    // A window coming into view has its frame and background drawn before anything else.
+    if (shown) EraseSubtree(hwnd);
+    window = Refind(hwnd);
+    if (!window) return TRUE;
+  }
 
+  // Activation, of a hidden window too, happens inside the change, before WM_WINDOWPOSCHANGED.
   if (!(pos.flags & SWP_NOACTIVATE)) {
-    if (IsTopLevel(*window) && (window->style & WS_VISIBLE)) {
-      if (User32().windows.active != hwnd) Activate(hwnd, false, false);
-    } else if (!IsTopLevel(*window)) {
+    if (IsTopLevel(*window)) {
+      if (User32().windows.active != hwnd) Activate(hwnd, cause.clickActivate, false);
+    } else {
       SendMessageA(hwnd, WM_CHILDACTIVATE, 0, 0);
     }
     window = Refind(hwnd);
@@ -185,7 +207,7 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
 }
 
 BOOL SetWindowPosUntraced(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-  return PositionWindow(hwnd, insertAfter, x, y, cx, cy, flags, false);
+  return PositionWindow(hwnd, insertAfter, x, y, cx, cy, flags);
 }
 
 }  // namespace quenkar::layer

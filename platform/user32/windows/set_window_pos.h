@@ -5,9 +5,16 @@
 
 namespace quenkar::layer {
 
-// SetWindowPos; `stateChanged` tells the default processing of WM_WINDOWPOSCHANGED that the
-// minimised/maximised state changed, so that WM_SIZE follows even without a new client size.
+// What a position change knows beyond SetWindowPos' arguments.
+struct PositionCause {
+  // Minimised, maximised or restored: WM_SIZE follows even without a new client size.
+  bool stateChanged = false;
+  // The activation the change makes comes from a mouse click.
+  bool clickActivate = false;
+};
+
+// SetWindowPos, for ShowWindow's state changes and the activation's raise as well.
 BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
-                    bool stateChanged);
+                    PositionCause cause = {});
 
 }  // namespace quenkar::layer

@@ -93,7 +93,8 @@ void ChangeState(HWND hwnd, DWORD state, const RECT& rect, Activation activation
       activation == Activation::Activate && IsTopLevel(*window) && state != WS_MINIMIZE;
   const UINT flags = SWP_FRAMECHANGED | (wasVisible ? 0 : SWP_SHOWWINDOW) |
                      (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER);
-  PositionWindow(hwnd, HWND_TOP, rect.left, rect.top, Width(rect), Height(rect), flags, true);
+  PositionWindow(hwnd, HWND_TOP, rect.left, rect.top, Width(rect), Height(rect), flags,
+                 {.stateChanged = true});
   // A minimised window has nothing to paint; one that opens again repaints all of itself.
   window = Refind(hwnd);
   if (!window) return;

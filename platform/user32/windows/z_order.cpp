@@ -56,10 +56,13 @@ bool IsSamePlace(const Window& window, HWND insertAfter) {
   });
 }
 
+bool IsSpecialInsertAfter(HWND insertAfter) {
+  return insertAfter == HWND_TOP || insertAfter == HWND_BOTTOM || insertAfter == HWND_TOPMOST ||
+         insertAfter == HWND_NOTOPMOST;
+}
+
 bool IsValidInsertAfter(const Window& window, HWND insertAfter) {
-  if (insertAfter == HWND_TOP || insertAfter == HWND_BOTTOM || insertAfter == HWND_TOPMOST ||
-      insertAfter == HWND_NOTOPMOST)
-    return true;
+  if (IsSpecialInsertAfter(insertAfter)) return true;
   const Window* sibling = FindWindowObject(insertAfter);
   return sibling && sibling->parent == window.parent &&
          WithSiblings(window,

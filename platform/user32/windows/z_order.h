@@ -31,6 +31,9 @@ std::ptrdiff_t PlaceOf(const List& siblings, HWND hwnd) {
 // or HWND_TOP/HWND_BOTTOM/HWND_TOPMOST where the window already is).
 bool IsSamePlace(const Window& window, HWND insertAfter);
 
+// HWND_TOP, HWND_BOTTOM, HWND_TOPMOST or HWND_NOTOPMOST.
+bool IsSpecialInsertAfter(HWND insertAfter);
+
 // True when `insertAfter` is a special value or a sibling of `window`.
 bool IsValidInsertAfter(const Window& window, HWND insertAfter);
 

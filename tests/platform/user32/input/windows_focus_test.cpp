@@ -1,10 +1,14 @@
 // Focus, activation, capture and the enabled state, with their messages.
+#include <algorithm>
+#include <functional>
+
 #include "tests/support/layer_fixture.h"
 
 namespace quenkar::test_support {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using FocusTest = WindowTest;
 
 TEST_F(FocusTest, ActivationMovesBetweenTwoForms) {
@@ -36,6 +40,64 @@ TEST_F(FocusTest, ActivationMovesBetweenTwoForms) {
   EXPECT_EQ(GetActiveWindow(), nullptr);
   EXPECT_EQ(GetFocus(), nullptr);
   EXPECT_TRUE(FirstOf(first, WM_ACTIVATEAPP));
+}
+
+struct InsideCase {
+  const char* name;
+  bool visible;
+  std::function<void(HWND)> act;
+  std::vector<std::string> expected;
+};
+
+TEST_F(FocusTest, ActivationAndFirstPaintHappenInsideThePositionChange) {
+  const InsideCase cases[] = {
+      {"SetWindowPos without SWP_NOACTIVATE on a hidden window",
+       false,
+       [](HWND h) { SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); },
+       {"WM_WINDOWPOSCHANGING", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_SETFOCUS"}},
+      {"SetWindowPos showing",
+       false,
+       [](HWND h) {
+         SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+       },
+       {"WM_WINDOWPOSCHANGING", "WM_NCPAINT", "WM_ERASEBKGND", "WM_NCACTIVATE", "WM_ACTIVATE",
+        "WM_SETFOCUS", "WM_WINDOWPOSCHANGED"}},
+      {"SetActiveWindow",
+       true,
+       [](HWND h) { SetActiveWindow(h); },
+       {"WM_WINDOWPOSCHANGING", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_SETFOCUS",
+        "WM_WINDOWPOSCHANGED"}},
+  };
+  const UINT kept[] = {WM_WINDOWPOSCHANGING, WM_NCPAINT,  WM_ERASEBKGND,      WM_NCACTIVATE,
+                       WM_ACTIVATE,          WM_SETFOCUS, WM_WINDOWPOSCHANGED};
+  for (const InsideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND first = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND second = CreateTestWindow(WS_OVERLAPPEDWINDOW | (c.visible ? WS_VISIBLE : 0));
+    SetActiveWindow(first);
+    testing::StartJournal();
+    c.act(second);
+    std::vector<std::string> trace;
+    for (const Delivered& m : DeliveredMessages()) {
+      if (m.hwnd == second &&
+          std::find(std::begin(kept), std::end(kept), m.message) != std::end(kept))
+        trace.push_back(MessageName(m.message));
+    }
+    EXPECT_THAT(trace, ElementsAreArray(c.expected));
+    EXPECT_EQ(GetActiveWindow(), second);
+    EXPECT_EQ(GetFocus(), second);
+    testing::StopJournal();
+    DestroyWindow(second);
+    DestroyWindow(first);
+  }
+}
+
+TEST_F(FocusTest, MaximisedPopupAsksForItsLimitsFirst) {
+  testing::StartJournal();
+  const HWND hwnd = CreateTestWindow(WS_POPUP | WS_MAXIMIZE, nullptr, {0, 0, 50, 50});
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_THAT(NamesFor(hwnd), ElementsAre("WM_GETMINMAXINFO", "WM_NCCREATE", "WM_NCCALCSIZE",
+                                          "WM_CREATE", "WM_SIZE", "WM_MOVE"));
 }
 
 TEST_F(FocusTest, RefusedDeactivationKeepsTheActiveWindow) {

@@ -266,8 +266,9 @@ TEST_F(PositionTest, ZOrderOfSiblings) {
   SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   EXPECT_THAT(order(), ElementsAre(b, a, c));
 
+  // A window that is no sibling is no place: the call succeeds and the order stays.
   const HWND stranger = CreateTestWindow(WS_POPUP);
-  EXPECT_FALSE(SetWindowPos(a, stranger, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE));
+  EXPECT_TRUE(SetWindowPos(a, stranger, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE));
   EXPECT_THAT(order(), ElementsAre(b, a, c));
 }
 

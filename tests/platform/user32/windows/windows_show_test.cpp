@@ -22,8 +22,8 @@ TEST_F(ShowTest, EachCommandSendsItsSequence) {
        {},
        SW_SHOW,
        FALSE,
-       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ACTIVATEAPP", "WM_NCACTIVATE", "WM_ACTIVATE",
-        "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"}},
+       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ERASEBKGND", "WM_ACTIVATEAPP", "WM_NCACTIVATE",
+        "WM_ACTIVATE", "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"}},
       {"show visible", {SW_SHOW}, SW_SHOW, TRUE, {}},
       {"hide hidden", {}, SW_HIDE, FALSE, {}},
       {"hide visible",
@@ -60,18 +60,20 @@ TEST_F(ShowTest, EachCommandSendsItsSequence) {
        {},
        SW_SHOWNA,
        FALSE,
-       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"}},
+       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ERASEBKGND", "WM_WINDOWPOSCHANGED", "WM_SIZE",
+        "WM_MOVE"}},
       {"show hidden without activation, older form",
        {},
        SW_SHOWNOACTIVATE,
        FALSE,
-       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"}},
+       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ERASEBKGND", "WM_WINDOWPOSCHANGED", "WM_SIZE",
+        "WM_MOVE"}},
       {"show hidden normally",
        {},
        SW_SHOWNORMAL,
        FALSE,
-       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ACTIVATEAPP", "WM_NCACTIVATE", "WM_ACTIVATE",
-        "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"}},
+       {"WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ERASEBKGND", "WM_ACTIVATEAPP", "WM_NCACTIVATE",
+        "WM_ACTIVATE", "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"}},
       {"minimise visible without activation change",  // a minimised window keeps no focus
        {SW_SHOW},
        SW_SHOWMINNOACTIVE,
@@ -274,10 +276,10 @@ TEST_F(ShowTest, DemonstrationStartUpTrace) {
 
   testing::StartJournal();
   EXPECT_FALSE(ShowWindow(form, SW_SHOW));
-  EXPECT_THAT(
-      NamesFor(form, {WM_NCPAINT, WM_GETICON}),
-      ElementsAre("WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ACTIVATEAPP", "WM_NCACTIVATE",
-                  "WM_ACTIVATE", "WM_SETFOCUS", "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"));
+  EXPECT_THAT(NamesFor(form, {WM_NCPAINT, WM_GETICON}),
+              ElementsAre("WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_ERASEBKGND",
+                          "WM_ACTIVATEAPP", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_SETFOCUS",
+                          "WM_WINDOWPOSCHANGED", "WM_SIZE", "WM_MOVE"));
   EXPECT_EQ(GetActiveWindow(), form);
   EXPECT_EQ(GetFocus(), form);
   RECT r;
