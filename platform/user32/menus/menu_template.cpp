@@ -176,7 +176,7 @@ HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName) {
   HRSRC resource = FindResourceA(hInstance, lpMenuName, RT_MENU);
   if (!resource) return nullptr;
   const void* data = LockResource(LoadResource(hInstance, resource));
-  if (!data) return nullptr;
+  if (!data) return Fail(ERROR_INVALID_DATA, HMENU{});  // an empty resource
   return LoadTemplate(static_cast<const BYTE*>(data), SizeofResource(hInstance, resource));
 }
 }

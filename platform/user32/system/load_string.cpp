@@ -41,8 +41,7 @@ std::optional<std::string> FindString(HINSTANCE module, UINT id) {
   HRSRC resource = FindResourceA(module, block, RT_STRING);
   if (!resource) return std::nullopt;
   const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-  if (!data) return std::nullopt;
-  auto text = StringInBlock(data, SizeofResource(module, resource), id % 16);
+  auto text = data ? StringInBlock(data, SizeofResource(module, resource), id % 16) : std::nullopt;
   if (!text) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, std::optional<std::string>{});
   return Utf16ToWindows1252(*text);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing.h"
 #include "platform/win32.h"
 #include "tests/platform/user32/menus/menus_fixture.h"
 
@@ -36,6 +37,7 @@ class Template {
     return *this;
   }
   const void* data() const { return bytes_.data(); }
+  const std::vector<BYTE>& bytes() const { return bytes_; }
 
  private:
   std::vector<BYTE> bytes_;
@@ -68,7 +70,7 @@ void ExpectEntries(HMENU menu, const std::vector<ReadBack>& expected) {
   }
 }
 
-TEST(LoadMenuIndirect, MenuFormBuildsTheBarAndItsDropDowns) {
+TEST(MenuTemplateLoading, MenuFormBuildsTheBarAndItsDropDowns) {
   Template t;
   t.Word(0).Word(0);
   t.Word(MF_POPUP).Text(u"&File");
@@ -91,7 +93,7 @@ TEST(LoadMenuIndirect, MenuFormBuildsTheBarAndItsDropDowns) {
   EXPECT_TRUE(DestroyMenu(bar));
 }
 
-TEST(LoadMenuIndirect, ExtendedFormKeepsTypesStatesAndDropDownIdentifiers) {
+TEST(MenuTemplateLoading, ExtendedFormKeepsTypesStatesAndDropDownIdentifiers) {
   Template t;
   t.Word(1).Word(4).Dword(0);
   t.ExEntry(MFT_STRING, 0, 200, 0x01, u"&View");
@@ -110,7 +112,7 @@ TEST(LoadMenuIndirect, ExtendedFormKeepsTypesStatesAndDropDownIdentifiers) {
   EXPECT_TRUE(DestroyMenu(bar));
 }
 
-TEST(LoadMenuIndirect, BadHeadersAndTooDeepNestingAreRefused) {
+TEST(MenuTemplateLoading, BadHeadersAndTooDeepNestingAreRefused) {
   Template version;
   version.Word(2).Word(0).Word(MF_END).Word(1).Text(u"a");
   Template deep;
@@ -125,6 +127,32 @@ TEST(LoadMenuIndirect, BadHeadersAndTooDeepNestingAreRefused) {
   SetLastError(0);
   EXPECT_EQ(LoadMenuIndirectA(nullptr), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+// A resource's size bounds the read: every cut of a good template fails, without reading past it.
+TEST(MenuTemplateLoading, EveryCutOfAMenuResourceIsRefused) {
+  Template menu;
+  menu.Word(0).Word(0).Word(MF_POPUP | MF_END).Text(u"&File").Word(MF_END).Word(7).Text(u"Go");
+  Template ex;
+  ex.Word(1).Word(4).Dword(0).ExEntry(0, 0, 5, 0x81, u"V").ExEntry(0, 0, 6, 0x80, u"L");
+  int name = 1;
+  for (const Template* t : {&menu, &ex}) {
+    const std::vector<BYTE>& whole = t->bytes();
+    for (std::size_t length = 0; length < whole.size(); ++length, ++name) {
+      // The cut ends a menu of its own: "#n" names it.
+      const std::string key = "#" + std::to_string(name);
+      ASSERT_TRUE(
+          testing::AddResource(RT_MENU, key.c_str(), {whole.begin(), whole.begin() + length}));
+      SetLastError(0);
+      EXPECT_EQ(LoadMenuA(GetModuleHandleA(nullptr), key.c_str()), nullptr) << length;
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA)) << length;
+    }
+    ASSERT_TRUE(testing::AddResource(RT_MENU, MAKEINTRESOURCEA(1000), whole));
+    HMENU loaded = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1000));
+    EXPECT_NE(loaded, nullptr);
+    DestroyMenu(loaded);
+    testing::ResetLayer();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/testing.h"
 #include "platform/win32.h"
 
 namespace {
@@ -57,6 +58,20 @@ TEST(EmbeddedStrings, AbsentStringsAndBadBuffersGiveZero) {
     EXPECT_STREQ(buffer, c.size > 0 ? "" : "untouched") << c.id;
   }
   EXPECT_EQ(LoadStringA(GetModuleHandleA(nullptr), 1, nullptr, 16), 0);
+}
+
+// A damaged block: lengths that run past its end give no string, and no read beyond it.
+TEST(EmbeddedStrings, ALengthPastTheBlocksEndGivesNothing) {
+  // Block 100 (strings 1584 ..): string 0 "ab", string 1 claims 50 units of the 1 left.
+  const std::vector<BYTE> block = {2, 0, 'a', 0, 'b', 0, 50, 0, 'c', 0};
+  ASSERT_TRUE(quenkar::testing::AddResource(RT_STRING, MAKEINTRESOURCEA(100), block));
+  char buffer[16];
+  EXPECT_EQ(LoadStringA(GetModuleHandleA(nullptr), 1584, buffer, sizeof buffer), 2);
+  EXPECT_STREQ(buffer, "ab");
+  for (UINT id : {1585u, 1586u, 1599u}) {
+    EXPECT_EQ(LoadStringA(GetModuleHandleA(nullptr), id, buffer, sizeof buffer), 0) << id;
+    EXPECT_STREQ(buffer, "") << id;
+  }
 }
 
 }  // namespace
