@@ -47,13 +47,14 @@ struct DCSettings {
   COLORREF dcPenColor = RGB(0, 0, 0);
   UINT textAlign = 0;
   int charExtra = 0;
+  Mapping mapping;
 };
 
-// Everything SaveDC keeps.
+// Everything SaveDC keeps. A new setting goes in DCSettings, which a reused DC takes afresh by
+// assignment; only what holds memory of its own stays here.
 struct DCAttributes : DCSettings {
   bool hasClipRegion = false;
   Region clipRegion;  // device units; SelectClipRgn and its kin
-  Mapping mapping;
 };
 
 // Counts the objects `attributes` selects as selected once more, or once less (completing a

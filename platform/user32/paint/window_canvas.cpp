@@ -1,5 +1,7 @@
 #include "platform/user32/paint/window_canvas.h"
 
+#include <algorithm>
+
 #include "platform/user32/windows/window.h"
 #include "platform/user32/windows/window_lookup.h"
 
@@ -64,6 +66,34 @@ Window* TopLevelOf(Window& window) {
   return top;
 }
 
+namespace {
+
+// A top-level window without a window region, a shown child to clip away, a paint clip or
+// GetDCEx's region: the usual canvas of a form, seen through one rectangle.
+bool SeenThroughOneRect(const WindowDCTarget& target, const Window& window) {
+  if (window.parent || window.hasShape || target.paintClip || target.callerClip) return false;
+  if (!(window.style & WS_CLIPCHILDREN) && !target.clipChildren) return true;
+  return std::none_of(window.children.begin(), window.children.end(), [](HWND child) {
+    const Window* other = FindWindowObject(child);
+    return other && Shown(*other);
+  });
+}
+
+// Clips `canvas` to `area` of the window's surface without region arithmetic.
+void ClipToOneRect(Window& window, const RECT& area, DeviceContext& dc, Canvas& canvas) {
+  dc.clip.clear();
+  canvas.clip = &dc.clip;
+  if (!window.surface) return;
+  const RECT all{0, 0, window.surface->width, window.surface->height};
+  const RECT visible = Shown(window) ? Intersection(area, all) : RECT{0, 0, 0, 0};
+  if (!IsEmpty(visible)) dc.clip.push_back(visible);
+  canvas.surface = window.surface.get();
+  canvas.clipBounds = dc.clip.empty() ? RECT{0, 0, 0, 0} : visible;
+  canvas.damage = &window.damage;
+}
+
+}  // namespace
+
 bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas& canvas) {
   Window* window = FindWindowObject(target.hwnd);
   if (!window) return false;
@@ -71,6 +101,10 @@ bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas
   const bool clientArea = target.area == WindowDCArea::Client;
   const RECT area = clientArea ? ClientRectInSurface(*window) : WindowRectInSurface(*window);
   canvas.origin = {area.left, area.top};
+  if (SeenThroughOneRect(target, *window)) {
+    ClipToOneRect(*window, area, dc, canvas);
+    return true;
+  }
   Region visible(area);
 
   for (Window* node = window; node; node = Parent(*node)) {

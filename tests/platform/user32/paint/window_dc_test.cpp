@@ -64,6 +64,7 @@ TEST(WindowDC, ADCLetGoComesBackFreshUnderANewHandle) {
   SelectObject(first, pen);
   SaveDC(first);
   SetTextColor(first, RGB(1, 2, 3));
+  SetMapMode(first, MM_LOMETRIC);
   HRGN clip = CreateRectRgn(0, 0, 2, 2);
   SelectClipRgn(first, clip);
   DeleteObject(pen);  // pending while selected: the release completes it
@@ -74,6 +75,7 @@ TEST(WindowDC, ADCLetGoComesBackFreshUnderANewHandle) {
   EXPECT_NE(second, first);
   EXPECT_EQ(GetTextColor(first), CLR_INVALID);
   EXPECT_EQ(GetTextColor(second), RGB(0, 0, 0));
+  EXPECT_EQ(GetMapMode(second), MM_TEXT);
   EXPECT_EQ(GetCurrentObject(second, OBJ_PEN), GetStockObject(BLACK_PEN));
   EXPECT_EQ(GetClipRgn(second, clip), 0);
   EXPECT_FALSE(RestoreDC(second, -1));
