@@ -2,20 +2,12 @@
 
 namespace quenkar::layer {
 
-namespace {
+Process* currentProcess = nullptr;
 
-Process*& Instance() {
-  static Process* process = nullptr;
-  return process;
-}
-
-}  // namespace
-
-Process& GetProcess() {
-  Process*& process = Instance();
-  if (!process)
-    process = new Process;  // never deleted: static destructors may still call the layer
-  return *process;
+Process& StartProcess() {
+  if (!currentProcess)
+    currentProcess = new Process;  // never deleted: static destructors may still call the layer
+  return *currentProcess;
 }
 
 void AttachToProcess(void (*detach)()) {
@@ -23,7 +15,7 @@ void AttachToProcess(void (*detach)()) {
 }
 
 void ResetProcess() {
-  Process*& process = Instance();
+  Process*& process = currentProcess;
   if (process) {
     // A DLL's state may hold handles of the table, so the DLLs go before the shared services.
     for (auto it = process->detach.rbegin(); it != process->detach.rend(); ++it) (*it)();

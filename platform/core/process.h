@@ -22,7 +22,15 @@ struct Process {
   std::vector<void (*)()> detach;
 };
 
-Process& GetProcess();
+// The process made by the first use or the last reset; null before either.
+extern Process* currentProcess;
+// Makes the process at its first use.
+Process& StartProcess();
+
+// The process, made on first use. Inline: every handle lookup starts here.
+inline Process& GetProcess() {
+  return currentProcess ? *currentProcess : StartProcess();
+}
 
 // DllMain's role: a DLL attaches when its state is first used, and `detach` drops that state.
 void AttachToProcess(void (*detach)());

@@ -20,10 +20,6 @@ void ClipToSurface(Canvas& canvas, std::vector<RECT>& clip, Surface& surface) {
   canvas.clipBounds = clip.empty() ? RECT{0, 0, 0, 0} : clip.front();
 }
 
-DeviceContext* FindDC(HDC hdc) {
-  return GetProcess().handles.Get<DeviceContext>(HandleValue(hdc));
-}
-
 namespace {
 
 // The settings of a new DC, whose objects are stock ones: they need no selection counting (nor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/handle_table.h"
+#include "platform/core/process.h"
 #include "platform/core/region.h"
 #include "platform/core/surface.h"
 #include "platform/gdi32/dc/logical_mapping.h"
@@ -93,8 +94,10 @@ struct Canvas {
   bool Empty() const { return !surface || clip->empty(); }
 };
 
-// The live DC named by `hdc`, or null.
-DeviceContext* FindDC(HDC hdc);
+// The live DC named by `hdc`, or null. Inline: every drawing call starts here.
+inline DeviceContext* FindDC(HDC hdc) {
+  return GetProcess().handles.Get<DeviceContext>(HandleValue(hdc));
+}
 
 // A new DC of `type` in the handle table, with default attributes and stock objects selected.
 // `reuse`, an object RemoveDC handed back, is made fresh (keeping its target) instead of a new
