@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A user drives a toolkit program's menus and controls with mouse and keys:
 # menus_e2e.sh PROGRAM SCENARIO [openbox]
-# Scenarios: mouse, cascade, f10, alt, context, system_keys, system_icon, scroll, check.
+# Scenarios: mouse, cascade, hover, f10, alt, context, system_keys, system_icon, scroll, check,
+# radio.
 # With QUENKAR_E2E_SHOTS set to a directory, the screenshots taken are kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../demo" && pwd)
@@ -69,6 +70,14 @@ focus_form() {
   click_at $((X + WIDTH - 40)) $((Y + HEIGHT - 40))
 }
 
+# The colour of the screen pixel at X Y, as #RRGGBB.
+colour_at() {
+  local shot=$XSESSION_DIR/colour.png
+  screenshot "$shot"
+  pixels "$shot" "1x1+$1+$2" | cut -d' ' -f2
+}
+colour_becomes() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+
 case "$scenario" in
   mouse)
     place "bar File"
@@ -87,6 +96,20 @@ case "$scenario" in
     shoot cascade
     click_at "$PX" "$PY"
     expect "click Second"
+    ;;
+  hover)
+    # The entry under the pointer is raised (a white top edge) while no menu is open.
+    place "edge Edit"
+    edge_x=$PX edge_y=$PY
+    menu_grey=$(colour_at "$edge_x" "$edge_y")
+    place "bar Edit"
+    xdotool mousemove "$PX" "$PY"
+    wait_for 10 colour_becomes "$edge_x" "$edge_y" "#FFFFFF" || fail "Edit is not raised"
+    shoot hover
+    window_geometry "$FORM"
+    xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 40))
+    wait_for 10 colour_becomes "$edge_x" "$edge_y" "$menu_grey" || fail "Edit stays raised"
+    ! grep -q "^open " "$LOG" || fail "a menu opened: $(program_log)"
     ;;
   f10)
     focus_form
@@ -144,6 +167,17 @@ case "$scenario" in
     xdotool key space
     last_check() { [ "$(grep '^check ' "$LOG" | tail -n1)" = "check $1" ]; }
     wait_for 10 last_check 0 || fail "Space did not clear it: $(program_log)"
+    ;;
+  radio)
+    # A mnemonic typed while the form has the focus clicks its radio button; a click on the
+    # other one of the group moves the check there.
+    expect "radio none"
+    focus_form
+    xdotool key b
+    expect "radio B"
+    place radioA
+    click_at "$PX" "$PY"
+    expect "radio A"
     ;;
   *) fail "no scenario $scenario" ;;
 esac

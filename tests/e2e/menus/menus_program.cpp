@@ -2,8 +2,10 @@
 // with a cascade, Edit), a context menu, a check box, a push button, a radio group and a scroll
 // bar. It tells the test what a user would see, one line on stdout at a time:
 //   bar NAME X Y       the middle of a bar entry, from the top-left corner of the form's window
+//   edge NAME X Y      the top edge of a bar entry, in the middle, likewise
 //   icon X Y           the middle of the caption icon, likewise
 //   thumb X Y          a point on the scroll bar's thumb at position 0, likewise
+//   radioA X Y         the middle of the first radio button, likewise
 //   open MENU N X Y    an entry of an open drop-down, in screen coordinates, while it is open
 //   click NAME         a menu entry's OnClick ran
 //   check N, radio NAME, scroll REQUEST POSITION, iconic, close
@@ -200,8 +202,11 @@ void ReportPlaces(Program& p) {
   const std::array<const char*, 2> names{"File", "Edit"};
   for (std::size_t i = 0; i < names.size(); ++i) {
     RECT rect{};
-    if (::GetMenuItemRect(p.form.Handle, p.form.Menu.Handle, static_cast<UINT>(i), &rect))
-      SayPlace(std::string("bar ") + names[i], rect, p.form.Handle);
+    if (!::GetMenuItemRect(p.form.Handle, p.form.Menu.Handle, static_cast<UINT>(i), &rect))
+      continue;
+    SayPlace(std::string("bar ") + names[i], rect, p.form.Handle);
+    SayPlace(std::string("edge ") + names[i], {rect.left, rect.top, rect.right, rect.top},
+             p.form.Handle);
   }
   // The small icon sits at the caption's left end, inside the frame.
   const int frame = ::GetSystemMetrics(SM_CXFRAME);
@@ -210,6 +215,7 @@ void ReportPlaces(Program& p) {
   Say("icon " + std::to_string(frame + 1 + icon / 2) + " " +
       std::to_string(::GetSystemMetrics(SM_CYFRAME) + caption / 2));
   ReportThumb(p);
+  SayPlace("radioA", WindowRect(p.radioA.Handle), p.form.Handle);
 }
 
 }  // namespace
