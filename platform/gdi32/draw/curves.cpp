@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/brush_paint.h"
 #include "platform/gdi32/draw/curve_points.h"
@@ -136,30 +137,40 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt) {
+BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt) try {
   return DrawBeziers(hdc, apt, cpt > 0x7FFFFFFF ? -1 : int(cpt), false);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt) {
+BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt) try {
   return DrawBeziers(hdc, apt, cpt > 0x7FFFFFFF ? -1 : int(cpt), true);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) try {
   return DrawArc(hdc, ArcKind::Open, x1, y1, x2, y2, x3, y3, x4, y4);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2,
-                int yr2) {
+                int yr2) try {
   return DrawArc(hdc, ArcKind::Pie, left, top, right, bottom, xr1, yr1, xr2, yr2);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
-BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) try {
   return DrawArc(hdc, ArcKind::Chord, x1, y1, x2, y2, x3, y3, x4, y4);
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 // A line from the current position to the arc's start, the arc, and the position at its end.
 BOOL WINAPI ArcTo(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2,
-                  int yr2) {
+                  int yr2) try {
   Canvas c;
   DeviceContext* dc = Open(hdc, c);
   if (!dc) return FALSE;
@@ -170,11 +181,13 @@ BOOL WINAPI ArcTo(HDC hdc, int left, int top, int right, int bottom, int xr1, in
   Stroke(c, points);
   dc->state.position = LogicalOf(c, points.back());
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 // Angles in degrees, counter-clockwise from the x axis; a sweep past a full turn goes round
 // again. The arc direction does not apply.
-BOOL WINAPI AngleArc(HDC hdc, int x, int y, DWORD r, FLOAT StartAngle, FLOAT SweepAngle) {
+BOOL WINAPI AngleArc(HDC hdc, int x, int y, DWORD r, FLOAT StartAngle, FLOAT SweepAngle) try {
   Canvas c;
   DeviceContext* dc = Open(hdc, c);
   if (!dc) return FALSE;
@@ -194,6 +207,8 @@ BOOL WINAPI AngleArc(HDC hdc, int x, int y, DWORD r, FLOAT StartAngle, FLOAT Swe
   Stroke(c, points);
   dc->state.position = LogicalOf(c, points.back());
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 
 int WINAPI SetArcDirection(HDC hdc, int dir) {

@@ -1,6 +1,7 @@
 // TrackMouseEvent's leave watch: the window hears WM_MOUSELEAVE when the cursor leaves its
 // client area, or WM_NCMOUSELEAVE its non-client area with TME_NONCLIENT, once per request.
 // Hover tracking is not offered.
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/user32/input/input_routing.h"
 #include "platform/user32/user32_state.h"
@@ -34,7 +35,7 @@ using namespace quenkar::layer;
 
 extern "C" {
 
-BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) {
+BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) try {
   if (!lpEventTrack || lpEventTrack->cbSize != sizeof(TRACKMOUSEEVENT))
     return Fail(ERROR_INVALID_PARAMETER, FALSE);
   TRACKMOUSEEVENT& request = *lpEventTrack;
@@ -57,5 +58,7 @@ BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) {
   // Asked while the cursor is already elsewhere, the window hears it at once.
   NoticeMouseLeave(HitTarget(User32().queue.cursor));
   return TRUE;
+} catch (...) {
+  return FailForLackOfMemory(FALSE);
 }
 }

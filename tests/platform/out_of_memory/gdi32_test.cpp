@@ -61,6 +61,11 @@ TEST_F(StarvedGdi, Objects) {
       {"CreatePatternBrush", [&] { return CreatePatternBrush(bitmap) == nullptr; }},
       {"CreateBrushIndirect", [&] { return CreateBrushIndirect(&solid) == nullptr; }},
       {"CreateFontIndirectA", [&] { return CreateFontIndirectA(&font) == nullptr; }},
+      {"CreateFontA",
+       [] {
+         return CreateFontA(-14, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0,
+                            "DejaVu Serif") == nullptr;
+       }},
       {"CreateBitmap", [] { return CreateBitmap(8, 8, 1, 32, nullptr) == nullptr; }},
       {"CreateBitmapIndirect", [&] { return CreateBitmapIndirect(&description) == nullptr; }},
       {"CreateCompatibleBitmap", [&] { return CreateCompatibleBitmap(dc, 8, 8) == nullptr; }},
@@ -111,6 +116,8 @@ TEST_F(StarvedGdi, Regions) {
 TEST_F(StarvedGdi, DeviceContexts) {
   RECT box{};
   POINT point{};
+  SIZE size{};
+  POINT corners[] = {{0, 0}, {10, 10}};
   const HRGN clip = CreateRectRgn(0, 0, 0, 0);
   const HDC spare = CreateCompatibleDC(dc);
   ASSERT_NE(SaveDC(dc), 0);
@@ -141,7 +148,24 @@ TEST_F(StarvedGdi, DeviceContexts) {
       {"GetStretchBltMode", [&] { return GetStretchBltMode(dc) == 0; }},
       {"SetPolyFillMode", [&] { return SetPolyFillMode(dc, WINDING) == 0; }},
       {"GetPolyFillMode", [&] { return GetPolyFillMode(dc) == 0; }},
+      {"SetMapMode", [&] { return SetMapMode(dc, MM_ANISOTROPIC) == 0; }},
       {"GetMapMode", [&] { return GetMapMode(dc) == 0; }},
+      {"SetWindowExtEx", [&] { return !SetWindowExtEx(dc, 200, 100, &size); }},
+      {"GetWindowExtEx", [&] { return !GetWindowExtEx(dc, &size); }},
+      {"SetViewportExtEx", [&] { return !SetViewportExtEx(dc, 64, 32, &size); }},
+      {"GetViewportExtEx", [&] { return !GetViewportExtEx(dc, &size); }},
+      {"ScaleWindowExtEx", [&] { return !ScaleWindowExtEx(dc, 2, 1, 3, 2, &size); }},
+      {"ScaleViewportExtEx", [&] { return !ScaleViewportExtEx(dc, 1, 2, 1, 1, &size); }},
+      {"SetWindowOrgEx", [&] { return !SetWindowOrgEx(dc, 4, 4, &point); }},
+      {"GetWindowOrgEx", [&] { return !GetWindowOrgEx(dc, &point); }},
+      {"SetViewportOrgEx", [&] { return !SetViewportOrgEx(dc, 2, 2, &point); }},
+      {"GetViewportOrgEx", [&] { return !GetViewportOrgEx(dc, &point); }},
+      {"OffsetWindowOrgEx", [&] { return !OffsetWindowOrgEx(dc, 1, 1, &point); }},
+      {"OffsetViewportOrgEx", [&] { return !OffsetViewportOrgEx(dc, 1, 1, &point); }},
+      {"LPtoDP", [&] { return !LPtoDP(dc, corners, 2); }},
+      {"DPtoLP", [&] { return !DPtoLP(dc, corners, 2); }},
+      {"SetArcDirection", [&] { return SetArcDirection(dc, AD_CLOCKWISE) == 0; }},
+      {"GetArcDirection", [&] { return GetArcDirection(dc) == 0; }},
       {"GetDeviceCaps", [&] { return GetDeviceCaps(dc, BITSPIXEL) == 0; }},
       {"SetBrushOrgEx", [&] { return !SetBrushOrgEx(dc, 3, 3, &point); }},
       {"GetBrushOrgEx", [&] { return !GetBrushOrgEx(dc, &point); }},
@@ -191,6 +215,13 @@ TEST_F(StarvedGdi, Drawing) {
       {"Rectangle", [&] { return !Rectangle(dc, 3, 3, 50, 40); }},
       {"RoundRect", [&] { return !RoundRect(dc, 3, 3, 50, 40, 12, 12); }},
       {"Ellipse", [&] { return !Ellipse(dc, 3, 3, 50, 40); }},
+      {"PolyBezier", [&] { return !PolyBezier(dc, points, 4); }},
+      {"PolyBezierTo", [&] { return !PolyBezierTo(dc, points, 3); }},
+      {"Arc", [&] { return !Arc(dc, 2, 2, 60, 50, 60, 0, 0, 60); }},
+      {"ArcTo", [&] { return !ArcTo(dc, 2, 2, 60, 50, 0, 0, 60, 60); }},
+      {"Pie", [&] { return !Pie(dc, 2, 2, 60, 50, 60, 0, 0, 60); }},
+      {"Chord", [&] { return !Chord(dc, 2, 2, 60, 50, 60, 0, 0, 60); }},
+      {"AngleArc", [&] { return !AngleArc(dc, 30, 30, 20, 10.0f, 250.0f); }},
       {"SetPixel", [&] { return SetPixel(dc, 3, 3, kRed) == CLR_INVALID; }},
       {"GetPixel", [&] { return GetPixel(dc, 3, 3) == CLR_INVALID; }},
       {"FillRgn", [&] { return !FillRgn(dc, other, GetSysColorBrush(COLOR_WINDOW)); }},

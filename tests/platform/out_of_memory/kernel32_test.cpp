@@ -8,11 +8,28 @@ TEST(StarvedKernel, ModulesStringsAndTime) {
   char path[260];
   char copy[32] = "start";
   SYSTEMTIME time{};
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(300), MAKEINTRESOURCEA(10));
+  ASSERT_NE(found, nullptr);
   ExpectEachSurvivesStarvation({
+      {"SetLastError", Returns([] { SetLastError(0); })},
+      {"GetLastError", Returns([] { GetLastError(); })},
+      {"GetCurrentProcessId", [] { return GetCurrentProcessId() == 0; }},
+      {"GetCurrentThreadId", [] { return GetCurrentThreadId() == 0; }},
+      {"GetTickCount", Returns([] { GetTickCount(); })},
+      {"LoadResource", [&] { return LoadResource(module, found) == nullptr; }},
+      {"LockResource", [&] { return LockResource(LoadResource(module, found)) == nullptr; }},
+      {"SizeofResource", [&] { return SizeofResource(module, found) == 0; }},
+      {"FreeResource", Returns([&] { FreeResource(LoadResource(module, found)); })},
+      {"lstrlenA", [] { return lstrlenA("four") != 4; }},
+      {"lstrcpyA", [&] { return lstrcpyA(copy, "start") == nullptr; }},
+      {"lstrcmpA", Returns([] { lstrcmpA("Alpha", "alpha"); })},
       {"GetModuleHandleA", [] { return GetModuleHandleA(nullptr) == nullptr; }},
       {"GetModuleFileNameA", [&] { return GetModuleFileNameA(nullptr, path, sizeof(path)) == 0; }},
       {"FindResourceA",
-       Returns([] { FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(3)); })},
+       [&] {
+         return FindResourceA(module, MAKEINTRESOURCEA(300), MAKEINTRESOURCEA(10)) == nullptr;
+       }},
       {"lstrcatA", [&] { return lstrcatA(copy, " and more") == nullptr; }},
       {"lstrcpynA", [&] { return lstrcpynA(path, "copied", 4) == nullptr; }},
       {"lstrcmpiA", Returns([] { lstrcmpiA("Alpha", "alpha"); })},

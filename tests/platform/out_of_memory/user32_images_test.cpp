@@ -27,6 +27,7 @@ TEST(StarvedImages, IconsCursorsAndBitmaps) {
       {"DrawIcon", [&] { return !DrawIcon(dc, 4, 4, icon); }},
       {"LoadIconA", [] { return LoadIconA(nullptr, IDI_WARNING) == nullptr; }},
       {"LoadCursorA", [] { return LoadCursorA(nullptr, IDC_IBEAM) == nullptr; }},
+      {"LoadBitmapA", [] { return LoadBitmapA(GetModuleHandleA(nullptr), "LOGO") == nullptr; }},
       {"LoadImageA",
        [] { return LoadImageA(nullptr, IDI_QUESTION, IMAGE_ICON, 0, 0, LR_SHARED) == nullptr; }},
       {"SetCursor", [&] { return SetCursor(arrow) == nullptr && GetLastError() != 0; }},
@@ -59,6 +60,7 @@ TEST(StarvedImages, ImageLists) {
            (ImageList_Add(list, strip, nullptr) == 2 && ImageList_GetImageCount(list) == 4);
   };
   ExpectEachSurvivesStarvation({
+      {"InitCommonControls", Returns([] { InitCommonControls(); })},
       {"InitCommonControlsEx",
        [] {
          const INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};

@@ -81,12 +81,16 @@ TEST_F(StarvedMenus, ItemsAndTheirText) {
 
 TEST_F(StarvedMenus, MenusOfTheirOwnAndOnWindows) {
   HMENU made = nullptr;
+  // One item, "&Go": the template header, then the item's flags, identifier and text.
+  const WORD menuTemplate[] = {0, 0, MF_END, 1, '&', 'G', 'o', 0};
   const HMENU spare = CreatePopupMenu();
   const HMENU spareBar = CreateMenu();
   AppendMenuA(spareBar, MF_STRING, 30, "&Help");
   ExpectEachSurvivesStarvation({
       {"CreateMenu", [&] { return (made = CreateMenu()) == nullptr; }},
       {"CreatePopupMenu", [&] { return CreatePopupMenu() == nullptr; }},
+      {"LoadMenuA", [] { return LoadMenuA(GetModuleHandleA(nullptr), "MAIN") == nullptr; }},
+      {"LoadMenuIndirectA", [&] { return LoadMenuIndirectA(menuTemplate) == nullptr; }},
       {"GetMenu", [&] { return GetMenu(window) == nullptr; }},
       {"DrawMenuBar", [&] { return !DrawMenuBar(window); }},
       {"SetMenu", [&] { return !SetMenu(window, spareBar); },

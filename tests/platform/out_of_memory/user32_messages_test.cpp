@@ -49,6 +49,7 @@ TEST(StarvedMessages, FocusActivationAndInput) {
   const HWND second = PlainWindow();
   ASSERT_TRUE(window && child && second);
   POINT point{};
+  TRACKMOUSEEVENT tracking{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
   ExpectEachSurvivesStarvation({
       {"SetActiveWindow", [&] { return SetActiveWindow(window) == nullptr; }},
       {"SetForegroundWindow", [&] { return !SetForegroundWindow(second); }},
@@ -59,6 +60,7 @@ TEST(StarvedMessages, FocusActivationAndInput) {
       {"SetCapture", Returns([&] { SetCapture(child); })},
       {"GetCapture", [&] { return GetCapture() == nullptr; }},
       {"ReleaseCapture", [&] { return !ReleaseCapture(); }},
+      {"TrackMouseEvent", [&] { return !TrackMouseEvent(&tracking); }},
       {"SetCursorPos", [&] { return !SetCursorPos(40, 40); }},
       {"GetCursorPos", [&] { return !GetCursorPos(&point); }},
       {"GetKeyState", Returns([&] { GetKeyState(VK_SHIFT); })},

@@ -29,6 +29,8 @@ TEST(StarvedPaint, UpdateRegionsAndWindowDCs) {
       {"EndPaint", [&] { return !EndPaint(window, &paint); }},
       {"GetDC", [&] { return GetDC(window) == nullptr; }},
       {"GetWindowDC", [&] { return GetWindowDC(window) == nullptr; }},
+      {"GetDCEx", [&] { return GetDCEx(window, region, DCX_INTERSECTRGN | DCX_CACHE) == nullptr; }},
+      {"WindowFromDC", [&] { return WindowFromDC(held) == nullptr; }},
       {"FillRect", [&] { return FillRect(held, &part, brush) == 0; }},
       {"FrameRect", [&] { return FrameRect(held, &part, brush) == 0; }},
       {"InvertRect", [&] { return !InvertRect(held, &part); }},

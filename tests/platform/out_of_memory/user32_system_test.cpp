@@ -17,6 +17,7 @@ TEST(StarvedSystem, MetricsTextFramesAndScrollBars) {
   ASSERT_NE(window, nullptr);
   RECT rect{0, 0, 100, 50};
   const RECT other{20, 20, 200, 80};
+  RECT copy{};
   RECT workArea{};
   char text[128];
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 10, 20, 0};
@@ -32,6 +33,20 @@ TEST(StarvedSystem, MetricsTextFramesAndScrollBars) {
       {"GetDoubleClickTime", [] { return GetDoubleClickTime() == 0; }},
       {"wsprintfA", [&] { return wsprintfA(text, "%s %d %05x", "items", 42, 255) == 0; }},
       {"wvsprintfA", [&] { return Format(text, "%-8s|%c", "left", 'x') == 0; }},
+      {"LoadStringA",
+       [&] { return LoadStringA(GetModuleHandleA(nullptr), 1, text, sizeof(text)) == 0; }},
+      {"SetRect", [&] { return !SetRect(&rect, 0, 0, 100, 50); }},
+      {"CopyRect", [&] { return !CopyRect(&copy, &rect); }},
+      {"InflateRect", [&] { return !InflateRect(&copy, 2, 2); }},
+      {"OffsetRect", [&] { return !OffsetRect(&copy, 3, 3); }},
+      {"IntersectRect", [&] { return !IntersectRect(&copy, &rect, &other); }},
+      {"PtInRect",
+       [&] {
+         return !PtInRect(&rect, POINT{5, 5});
+       }},
+      {"EqualRect", [&] { return !EqualRect(&rect, &rect); }},
+      {"IsRectEmpty", [&] { return IsRectEmpty(&rect); }},
+      {"SetRectEmpty", [&] { return !SetRectEmpty(&copy); }},
       {"UnionRect", [&] { return !UnionRect(&rect, &rect, &other); }},
       {"SubtractRect", [&] { return !SubtractRect(&rect, &rect, &other); }},
       {"AdjustWindowRectEx",
