@@ -103,6 +103,11 @@ typedef LPTCITEMA LPTCITEM;
 #define LoadIcon LoadIconA
 #define LoadImage LoadImageA
 
+// The keyboard.
+#define MapVirtualKey MapVirtualKeyA
+#define VkKeyScan VkKeyScanA
+#define GetKeyNameText GetKeyNameTextA
+
 // Drawing and text.
 #define CreateFont CreateFontA
 #define CreateFontIndirect CreateFontIndirectA

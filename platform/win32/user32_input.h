@@ -87,6 +87,13 @@
 #define VK_OEM_6 0xDD
 #define VK_OEM_7 0xDE
 
+// MapVirtualKeyA: which way to translate.
+#define MAPVK_VK_TO_VSC 0
+#define MAPVK_VSC_TO_VK 1
+#define MAPVK_VK_TO_CHAR 2
+#define MAPVK_VSC_TO_VK_EX 3
+#define MAPVK_VK_TO_VSC_EX 4
+
 // TrackMouseEvent: what to watch for, and the request itself.
 #define TME_HOVER 0x00000001
 #define TME_LEAVE 0x00000002
@@ -109,4 +116,9 @@ SHORT WINAPI GetAsyncKeyState(int vKey);
 BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
 BOOL WINAPI SetCursorPos(int X, int Y);
 int WINAPI ShowCursor(BOOL bShow);
+
+// The keyboard layout (US).
+UINT WINAPI MapVirtualKeyA(UINT uCode, UINT uMapType);
+SHORT WINAPI VkKeyScanA(CHAR ch);
+int WINAPI GetKeyNameTextA(LONG lParam, LPSTR lpString, int cchSize);
 QUENKAR_END_DECLS

@@ -17,6 +17,12 @@
 #define RDW_FRAME 0x0400
 #define RDW_NOFRAME 0x0800
 
+// ScrollWindowEx: what to do besides moving the pixels.
+#define SW_SCROLLCHILDREN 0x0001
+#define SW_INVALIDATE 0x0002
+#define SW_ERASE 0x0004
+#define SW_SMOOTHSCROLL 0x0010
+
 #define DCX_WINDOW 0x00000001
 #define DCX_CACHE 0x00000002
 #define DCX_NORESETATTRS 0x00000004
@@ -62,4 +68,12 @@ HWND WINAPI WindowFromDC(HDC hDC);
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);
+
+// Scrolling what is drawn.
+BOOL WINAPI ScrollDC(HDC hDC, int dx, int dy, const RECT* lprcScroll, const RECT* lprcClip,
+                     HRGN hrgnUpdate, LPRECT lprcUpdate);
+int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT* prcClip,
+                          HRGN hrgnUpdate, LPRECT prcUpdate, UINT flags);
+BOOL WINAPI ScrollWindow(HWND hWnd, int XAmount, int YAmount, const RECT* lpRect,
+                         const RECT* lpClipRect);
 QUENKAR_END_DECLS
