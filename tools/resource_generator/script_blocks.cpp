@@ -82,17 +82,13 @@ class Fields {
     return value;
   }
 
+  // Terms joined by |: numbers, or the MFT_ and MFS_ names.
   unsigned Expression() {
-    unsigned value = 0;
-    do {
-      if (!Done() && tokens_[at_].Is(Kind::Bar)) ++at_;
-      unsigned term = 0;
-      if (Done() ||
-          !(ParseNumber(tokens_[at_].text, term) || Lookup(kMenuExNames, tokens_[at_], term)))
-        throw Error("expected a number or an MFT_/MFS_ name");
-      value |= term;
+    unsigned value = Term();
+    while (!Done() && tokens_[at_].Is(Kind::Bar)) {
       ++at_;
-    } while (!Done() && tokens_[at_].Is(Kind::Bar));
+      value |= Term();
+    }
     return value;
   }
 
@@ -116,6 +112,15 @@ class Fields {
   ScriptError Error(const std::string& message) const { return ScriptError(line_, message); }
 
  private:
+  unsigned Term() {
+    unsigned term = 0;
+    if (Done() ||
+        !(ParseNumber(tokens_[at_].text, term) || Lookup(kMenuExNames, tokens_[at_], term)))
+      throw Error("expected a number or an MFT_/MFS_ name");
+    ++at_;
+    return term;
+  }
+
   std::span<const Token> tokens_;
   std::size_t at_ = 0;
   int line_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/windows_1252.h"
 #include "platform/win32/kernel32.h"
@@ -124,19 +125,22 @@ std::optional<Entry> ReadExEntry(TemplateReader& in) {
   return entry;
 }
 
-// Fills `menu` with one level of entries and the drop-downs below them; false leaves the
-// entries made so far for the caller to destroy with the menu.
+// Fills `menu` with one level of entries and the drop-downs below them; false, with the error
+// set (a damaged template, or a menu call's own), leaves the entries made so far for the caller
+// to destroy with the menu.
 bool ReadLevel(TemplateReader& in, HMENU menu, bool extended, int depth) {
-  if (depth > kMaxDepth) return false;
+  if (depth > kMaxDepth) return Fail(ERROR_INVALID_DATA, false);
   for (;;) {
     std::optional<Entry> entry = extended ? ReadExEntry(in) : ReadEntry(in);
-    if (!entry) return false;
+    if (!entry) return Fail(ERROR_INVALID_DATA, false);
     if (entry->popup) {
       HMENU sub = CreatePopupMenu();
       if (!sub) return false;
       entry->info.fMask = MIIM_SUBMENU;
       entry->info.hSubMenu = sub;
-      if (!ReadLevel(in, sub, extended, depth + 1) || !Insert(menu, *entry)) {
+      const bool filled =
+          FailWhenMemoryRunsOut(false, [&] { return ReadLevel(in, sub, extended, depth + 1); });
+      if (!filled || !Insert(menu, *entry)) {
         DestroyMenu(sub);
         return false;
       }
@@ -154,9 +158,10 @@ HMENU LoadTemplate(const BYTE* data, std::size_t size) {
     return Fail(ERROR_INVALID_DATA, HMENU{});
   HMENU menu = CreateMenu();
   if (!menu) return nullptr;
-  if (!ReadLevel(in, menu, *version == 1, 1)) {
+  if (!FailWhenMemoryRunsOut(false, [&] { return ReadLevel(in, menu, *version == 1, 1); })) {
+    const DWORD error = GetLastError();
     DestroyMenu(menu);
-    return Fail(ERROR_INVALID_DATA, HMENU{});
+    return Fail(error, HMENU{});
   }
   return menu;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/windows_1252.h"
 #include "platform/win32/kernel32.h"
@@ -58,11 +59,13 @@ int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBuf
             cchBufferMax);
   if (!lpBuffer || cchBufferMax <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);
   lpBuffer[0] = '\0';
-  const std::optional<std::string> text = FindString(hInstance, uID);
-  if (!text) return 0;
-  const std::size_t count = std::min(text->size(), static_cast<std::size_t>(cchBufferMax) - 1);
-  std::copy_n(text->data(), count, lpBuffer);
-  lpBuffer[count] = '\0';
-  return static_cast<int>(count);
+  return FailWhenMemoryRunsOut(0, [&] {
+    const std::optional<std::string> text = FindString(hInstance, uID);
+    if (!text) return 0;
+    const std::size_t count = std::min(text->size(), static_cast<std::size_t>(cchBufferMax) - 1);
+    std::copy_n(text->data(), count, lpBuffer);
+    lpBuffer[count] = '\0';
+    return static_cast<int>(count);
+  });
 }
 }

@@ -79,6 +79,10 @@ TEST_F(StarvedMenus, ItemsAndTheirText) {
   });
 }
 
+// A bar with a drop-down holding one entry: "&File" > "&Go" (7), in the MENU template form.
+constexpr WORD kTemplate[] = {
+    0, 0, MF_POPUP | MF_END, '&', 'F', 'i', 'l', 'e', 0, MF_END, 7, '&', 'G', 'o', 0};
+
 TEST_F(StarvedMenus, MenusOfTheirOwnAndOnWindows) {
   HMENU made = nullptr;
   // One item, "&Go": the template header, then the item's flags, identifier and text.
@@ -101,6 +105,7 @@ TEST_F(StarvedMenus, MenusOfTheirOwnAndOnWindows) {
       {"EndMenu", [&] { return !EndMenu(); }},
       {"DestroyMenu", [&] { return !DestroyMenu(spare); },
        [&](bool failed) { return IsMenu(spare) == failed; }},
+      {"LoadMenuIndirectA", [&] { return (made = LoadMenuIndirectA(kTemplate)) == nullptr; }},
   });
 }
 

@@ -1,4 +1,7 @@
 // The system, scroll bar, dialog and frame calls with no memory to be had.
+#include <string>
+
+#include "platform/testing.h"
 #include "tests/platform/out_of_memory/starved_calls.h"
 
 namespace quenkar::test_support {
@@ -63,6 +66,16 @@ TEST(StarvedSystem, MetricsTextFramesAndScrollBars) {
       {"IsDialogMessageA", Returns([&] { IsDialogMessageA(window, &msg); })},
       {"MessageBeep", [] { return !MessageBeep(MB_OK); }},
       {"WinHelpA", Returns([&] { WinHelpA(window, "help.hlp", HELP_CONTENTS, 0); })},
+  });
+}
+
+TEST(StarvedSystem, StringResources) {
+  // String 1 of block 1: "Hi".
+  ASSERT_TRUE(testing::AddResource(RT_STRING, MAKEINTRESOURCEA(1), {0, 0, 2, 0, 'H', 0, 'i', 0}));
+  char text[8] = "";
+  ExpectEachSurvivesStarvation({
+      {"LoadStringA", [&] { return LoadStringA(GetModuleHandleA(nullptr), 1, text, 8) == 0; },
+       [&](bool failed) { return std::string(text) == (failed ? "" : "Hi"); }},
   });
 }
 

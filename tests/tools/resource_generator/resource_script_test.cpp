@@ -139,6 +139,8 @@ TEST(ResourceScript, RefusesBadBlocksWithTheLineAtFault) {
       {"M MENU\nBEGIN\n  ITEM \"a\", 1\nEND\n", 3},
       {"M MENUEX\nBEGIN\n  MENUITEM \"a\", 1, MFT_BOLD\nEND\n", 3},
       {"M MENUEX\nBEGIN\n  MENUITEM \"a\", 1, 0, 0, 5\nEND\n", 3},  // help id on an item
+      {"M MENUEX\nBEGIN\n  MENUITEM \"a\", 1, | MFT_STRING\nEND\n", 3},
+      {"M MENUEX\nBEGIN\n  MENUITEM \"a\", 1, MFT_STRING |\nEND\n", 3},
       {"M MENU BEGIN\n", 1},
       {"M MENU\nBEGIN\n MENUITEM \"a\", 1\nEND\nm menuex\nBEGIN\n MENUITEM \"a\"\nEND\n", 5},
       {"STRINGTABLE\nBEGIN\n  x \"a\"\nEND\n", 3},
