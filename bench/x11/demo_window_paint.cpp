@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/x11/plain_window.h"
 #include "demo/demo.h"
 #include "platform/display/display.h"
 #include "platform/display/x11/open_x11_display.h"
@@ -70,12 +71,7 @@ void BM_HeadlessPaintPlusOnePut(benchmark::State& state) {
     return;
   }
   xcb_connection_t* c = connection->get();
-  const xcb_window_t window = xcb_generate_id(c);
-  const std::uint32_t overrideRedirect = 1;
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection->root(), 0, 0, 370, 250, 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, connection->screen().root_visual,
-                    XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
-  xcb_map_window(c, window);
+  const xcb_window_t window = layer::x11::MapPlainWindow(*connection, 370, 250);
   layer::x11::Presenter presenter(*connection, true);
   std::unique_ptr<layer::x11::SharedImage> shared;
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/x11/plain_window.h"
 #include "platform/display/x11/x11_presenter.h"
 #include "tests/e2e/x11_display/xvfb_server.h"
 
@@ -28,12 +29,7 @@ void PutFrame(benchmark::State& state) {
     return;
   }
   xcb_connection_t* c = connection->get();
-  const xcb_window_t window = xcb_generate_id(c);
-  const std::uint32_t overrideRedirect = 1;
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection->root(), 0, 0, kWidth, kHeight, 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, connection->screen().root_visual,
-                    XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
-  xcb_map_window(c, window);
+  const xcb_window_t window = MapPlainWindow(*connection, kWidth, kHeight);
   Presenter presenter(*connection, shm);
   if (presenter.usesShm() != shm) {
     state.SkipWithError("MIT-SHM is not available");
