@@ -1,6 +1,7 @@
 // A drop-down of 20 entries on the headless display: from the call that opens it to its first
 // complete frame (created, laid out, painted, presented), and one hot-tracking move across its
-// entries (the highlight moved, two entries repainted).
+// entries (the highlight moved, two entries repainted). And a move of the pointer from one menu
+// bar entry to the next while no menu is open (hit test, cursor, the hot entry redrawn).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,5 +84,26 @@ void HotTrackMove(benchmark::State& state) {
   DestroyMenu(menu);
 }
 BENCHMARK(HotTrackMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BarHoverMove(benchmark::State& state) {
+  const HWND owner = Owner(DefWindowProcA);
+  HMENU bar = CreateMenu();
+  for (const char* title : {"&File", "&Edit", "&View", "&Insert", "F&ormat", "&Help"})
+    AppendMenuA(bar, MF_STRING, 0, title);
+  SetMenu(owner, bar);
+  RECT titles[6];
+  for (UINT i = 0; i < 6; ++i) GetMenuItemRect(owner, bar, i, &titles[i]);
+  MSG msg;
+  int next = 0;
+  for (auto _ : state) {
+    const RECT& r = titles[next++ % 6];
+    quenkar::testing::MoveMouse({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  }
+  SetMenu(owner, nullptr);
+  DestroyMenu(bar);
+  DestroyMenu(menu);
+}
+BENCHMARK(BarHoverMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

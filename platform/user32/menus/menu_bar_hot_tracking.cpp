@@ -32,8 +32,8 @@ void SetHot(HWND hwnd, int entry) {
   state.hotOwner = entry >= 0 ? hwnd : nullptr;
   state.hotEntry = entry;
   if (before == state.hotOwner && beforeEntry == entry) return;
-  if (before && before != hwnd && FindWindowObject(before)) PaintNonClient(before);
-  if (FindWindowObject(hwnd)) PaintNonClient(hwnd);
+  if (before && before != hwnd) PaintMenuBarRow(before);
+  PaintMenuBarRow(hwnd);
 }
 
 void WatchForLeaving(HWND hwnd) {

@@ -105,7 +105,7 @@ void SystemMenuStates::Restore() {
 }
 
 void RepaintBar(const MenuLoop& loop) {
-  if (loop.onBar) PaintNonClient(loop.owner);
+  if (loop.onBar) PaintMenuBarRow(loop.owner);
 }
 
 // Takes what the user does until the loop ends. A press outside the menus is left in the queue

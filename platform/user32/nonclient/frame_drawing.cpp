@@ -216,6 +216,13 @@ RECT CaptionButtonRect(const FrameLook& look, CaptionButton button) {
   return {left, top, left + kButtonWidth, top + kButtonHeight};
 }
 
+void DrawFrameMenuBar(HDC hdc, const FrameLook& look) {
+  if (!look.menu || look.menuHeight <= 0) return;
+  const int saved = SaveDC(hdc);
+  DrawMenuStrip(hdc, look);
+  RestoreDC(hdc, saved);
+}
+
 void DrawFrame(HDC hdc, const FrameLook& look) {
   const int saved = SaveDC(hdc);
   DrawBorder(hdc, look);

@@ -38,6 +38,8 @@ struct FrameLook {
 };
 
 void DrawFrame(HDC windowDC, const FrameLook& look);
+// The menu bar's row alone, for a change of its highlight.
+void DrawFrameMenuBar(HDC windowDC, const FrameLook& look);
 
 // Where a caption button sits, in window coordinates; empty when the look has none.
 RECT CaptionButtonRect(const FrameLook& look, CaptionButton button);

@@ -96,4 +96,14 @@ void PaintNonClient(HWND hwnd) {
   if (window) PaintNonClient(hwnd, window->captionActive);
 }
 
+void PaintMenuBarRow(HWND hwnd) {
+  const Window* window = FindWindowObject(hwnd);
+  if (!window || (window->style & WS_MINIMIZE) || !HasMenuBar(*window)) return;
+  const FrameLook look = LookOf(*window, window->captionActive);
+  HDC hdc = GetWindowDC(hwnd);
+  if (!hdc) return;
+  DrawFrameMenuBar(hdc, look);
+  ReleaseDC(hwnd, hdc);
+}
+
 }  // namespace quenkar::layer

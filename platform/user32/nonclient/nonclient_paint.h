@@ -10,5 +10,7 @@ namespace quenkar::layer {
 // `active` chooses the active or inactive caption and is remembered for later repaints.
 void PaintNonClient(HWND hwnd, bool active);
 void PaintNonClient(HWND hwnd);  // with the look it had last
+// Redraws only the menu bar's row, as the rest of the frame looks already.
+void PaintMenuBarRow(HWND hwnd);
 
 }  // namespace quenkar::layer
