@@ -10,7 +10,16 @@ namespace quenkar {
 namespace {
 
 constexpr std::size_t kNever = ~std::size_t{0};
-std::size_t failingFrom = kNever;  // allocations of this many bytes or more fail
+std::size_t failingFrom = kNever;   // allocations of this many bytes or more fail
+std::size_t stillAllowed = kNever;  // allocations that succeed before every later one fails
+
+bool Refused(std::size_t size) {
+  if (size >= failingFrom) return true;
+  if (stillAllowed == kNever) return false;
+  if (stillAllowed == 0) return true;
+  --stillAllowed;
+  return false;
+}
 
 }  // namespace
 
@@ -18,14 +27,19 @@ FailingAllocations::FailingAllocations(std::size_t fromBytes) {
   failingFrom = fromBytes;
 }
 
+FailingAllocations::FailingAllocations(AllocationsAllowed allowed) {
+  stillAllowed = allowed.count;
+}
+
 FailingAllocations::~FailingAllocations() {
   failingFrom = kNever;
+  stillAllowed = kNever;
 }
 
 }  // namespace quenkar
 
 void* operator new(std::size_t size) {
-  if (size >= quenkar::failingFrom) throw std::bad_alloc();
+  if (quenkar::Refused(size)) throw std::bad_alloc();
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }

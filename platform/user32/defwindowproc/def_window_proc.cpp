@@ -1,6 +1,7 @@
 // DefWindowProcA: the default processing of every message a window procedure passes on.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/core/caller_memory.h"
 #include "platform/user32/defwindowproc/default_messages.h"
@@ -29,8 +30,14 @@ LRESULT SetText(Window& window, LPARAM lParam) {
   const char* text = reinterpret_cast<const char*>(lParam);
   if (text && IsIntegerAddress(text)) return FALSE;
   window.text = text ? text : "";
-  UpdateOnDisplay(window);
-  RepaintCaption(window);
+  // The text is the window's from here on. Showing it is drawing, which can wait: when memory
+  // for it runs out the frame is painted again with the next paint, and the call succeeds.
+  try {
+    UpdateOnDisplay(window);
+    RepaintCaption(window);
+  } catch (const std::bad_alloc&) {
+    window.framePending = true;
+  }
   return TRUE;
 }
 

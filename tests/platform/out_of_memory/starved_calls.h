@@ -80,4 +80,35 @@ inline void ExpectEachSurvivesStarvation(std::initializer_list<StarvedCall> call
   }
 }
 
+// Makes each call again and again, one more allocation allowed each time, until it succeeds: every
+// place where it can run out is reached, and at each the call must fail as above and keep what
+// it found (`kept` is required here).
+inline void ExpectEachShortageOnTheWayKeepsWhatWasThere(std::initializer_list<StarvedCall> calls) {
+  constexpr std::size_t kEnough = 100000;  // more allocations than any call here makes
+  for (const StarvedCall& call : calls) {
+    for (std::size_t allowed = 0; allowed < kEnough; ++allowed) {
+      bool threw = false;
+      bool failed = false;
+      DWORD error = 0;
+      SetLastError(0);
+      {
+        const FailingAllocations limited(AllocationsAllowed{allowed});
+        try {
+          failed = call.failed();
+          error = GetLastError();
+        } catch (...) {
+          threw = true;
+        }
+      }
+      const bool kept = call.kept(failed);
+      EXPECT_FALSE(threw) << call.name << " let an exception out after " << allowed;
+      if (failed) {
+        EXPECT_EQ(error, DWORD(ERROR_NOT_ENOUGH_MEMORY)) << call.name << " after " << allowed;
+      }
+      EXPECT_TRUE(kept) << call.name << " lost what it held after " << allowed;
+      if (threw || !failed || !kept || error != ERROR_NOT_ENOUGH_MEMORY) break;
+    }
+  }
+}
+
 }  // namespace quenkar::test_support
