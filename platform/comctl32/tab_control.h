@@ -1,4 +1,5 @@
-// The "SysTabControl32" control: a child window with one row of tabs along its top.
+// Family header of the "SysTabControl32" control (tab_control*.cpp): a child window with one row
+// of tabs along its top.
 #pragma once
 
 #include <cstddef>
@@ -29,11 +30,12 @@ void RegisterTabControlClass();
 // The control's state, or null when `hwnd` is no tab control.
 TabControl* FindTabControl(HWND hwnd);
 
-// Geometry, in the control's client coordinates: the height of a tab, and the rectangle of
-// item `index` as TCM_GETITEMRECT reports it (the selected tab is drawn larger).
+// Geometry (tab_control_geometry.cpp), in the control's client coordinates: the height of a tab,
+// and the rectangle of item `index` as TCM_GETITEMRECT reports it (the selected tab is drawn
+// larger).
 int TabHeight(HWND hwnd, const TabControl& tabs);
 RECT TabItemRect(HWND hwnd, const TabControl& tabs, std::size_t index);
 
-void PaintTabControl(HWND hwnd, const TabControl& tabs);
+void PaintTabControl(HWND hwnd, const TabControl& tabs);  // tab_control_paint.cpp
 
 }  // namespace quenkar::layer

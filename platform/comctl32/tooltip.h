@@ -1,5 +1,6 @@
-// The "tooltips_class32" control: a pop-up that shows a tool's text when the pointer rests on
-// the tool, watching the tool windows' mouse messages itself for TTF_SUBCLASS tools.
+// Family header of the "tooltips_class32" control (tooltip*.cpp): a pop-up that shows a tool's
+// text when the pointer rests on the tool, watching the tool windows' mouse messages itself for
+// TTF_SUBCLASS tools.
 #pragma once
 
 #include <optional>
@@ -56,8 +57,8 @@ void OnTooltipTimer(HWND tip, Tooltip& tooltip, UINT_PTR timer);
 void RefreshShownTip(HWND tip, Tooltip& tooltip);
 void PaintTooltip(HWND tip, const Tooltip& tooltip);
 
-// The text a tip shows for a tool: a callback tool asks its window; without TTS_NOPREFIX
-// ampersands are resolved and the text ends at a tab.
+// The text a tip shows for a tool (tooltip_text.cpp): a callback tool asks its window; without
+// TTS_NOPREFIX ampersands are resolved and the text ends at a tab.
 std::string TipText(HWND tip, const Tool& tool);
 
 // Relays the watched windows' mouse messages to the tooltips that watch them (tooltip_watch.cpp).

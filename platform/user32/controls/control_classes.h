@@ -1,4 +1,5 @@
-// The layer's own controls and dialog class, registered with the predefined classes.
+// Family header of the registration of the layer's own controls, each in its class's file in
+// this folder (button_class.cpp, static_class.cpp, scroll_bar_class.cpp).
 #pragma once
 
 namespace quenkar::layer {
@@ -6,6 +7,5 @@ namespace quenkar::layer {
 void RegisterButtonClass();     // "Button"
 void RegisterStaticClass();     // "Static"
 void RegisterScrollBarClass();  // "ScrollBar"
-void RegisterDialogClass();     // "#32770", the class of message boxes
 
 }  // namespace quenkar::layer

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/user32/controls/control_classes.h"
+#include "platform/user32/dialogs/dialog_class.h"
 #include "platform/user32/menus/menu_window.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/desktop_window.h"

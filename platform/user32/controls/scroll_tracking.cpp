@@ -4,6 +4,7 @@
 #include "platform/core/process.h"
 #include "platform/display/headless_display.h"
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/messages/message_wait.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/user32/windows/window_tree.h"
 

@@ -10,6 +10,7 @@
 #include "platform/user32/menus/menu_bar_hot_tracking.h"
 #include "platform/user32/menus/menu_loop.h"
 #include "platform/user32/nonclient/nonclient.h"
+#include "platform/user32/nonclient/nonclient_mouse.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_display.h"

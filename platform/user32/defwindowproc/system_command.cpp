@@ -1,6 +1,7 @@
 // Default processing of WM_SYSCOMMAND and of the caption double-click that produces one.
 #include "platform/user32/defwindowproc/default_messages.h"
 #include "platform/user32/menus/menu_loop.h"
+#include "platform/user32/nonclient/nonclient_mouse.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_lookup.h"
 

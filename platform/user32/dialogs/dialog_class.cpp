@@ -1,6 +1,8 @@
 // The "#32770" class. Its windows are the layer's message boxes: a button's BN_CLICKED, Enter
 // and Escape (through the dialog keyboard interface) and the close box end the box with an
 // answer. A window of this class that is no message box behaves as a plain window.
+#include "platform/user32/dialogs/dialog_class.h"
+
 #include <algorithm>
 
 #include "platform/user32/controls/control_class_registration.h"

@@ -13,6 +13,7 @@
 #include "platform/user32/dialogs/message_box_layout.h"
 #include "platform/user32/dialogs/open_message_boxes.h"
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/messages/message_wait.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_dialogs.h"

@@ -1,4 +1,5 @@
-// The pieces of LoadImageA: bytes from a file, and each image type from its bytes.
+// Family header of LoadImageA's pieces in this folder: bytes from a file (image_file.cpp), and
+// each image type from its bytes (bitmap_load.cpp, icon_load.cpp).
 #pragma once
 
 #include <optional>

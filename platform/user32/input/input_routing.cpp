@@ -1,5 +1,7 @@
 #include "platform/user32/input/input_routing.h"
 
+#include "platform/user32/input/key_routing.h"
+#include "platform/user32/input/mouse_routing.h"
 #include "platform/user32/messages/message_filter.h"
 #include "platform/user32/user32_state.h"
 

@@ -1,6 +1,8 @@
 // Key events become WM_KEYDOWN/WM_KEYUP for the focus window, or WM_SYSKEYDOWN/WM_SYSKEYUP when
 // Alt is held without Ctrl, for F10 and Alt itself, and for the active window when nothing has
 // the focus. Ctrl with Alt is AltGr's pair too, whose keys type characters, not menu commands.
+#include "platform/user32/input/key_routing.h"
+
 #include <vector>
 
 #include "platform/user32/input/input_routing.h"

@@ -1,9 +1,10 @@
 // TrackMouseEvent's leave watch: the window hears WM_MOUSELEAVE when the cursor leaves its
 // client area, or WM_NCMOUSELEAVE its non-client area with TME_NONCLIENT, once per request.
 // Hover tracking is not offered.
+#include "platform/user32/input/mouse_leave.h"
+
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
-#include "platform/user32/input/input_routing.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_input.h"

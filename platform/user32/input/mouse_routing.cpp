@@ -1,11 +1,14 @@
 // Mouse events become messages for the window under the cursor (or the capture window): hit
 // test, activation by click, WM_SETCURSOR, then the client or non-client message.
+#include "platform/user32/input/mouse_routing.h"
+
 #include <cstdlib>
 #include <vector>
 
 #include "platform/user32/input/input_routing.h"
 #include "platform/user32/input/key_codes.h"
 #include "platform/user32/input/mouse_activation.h"
+#include "platform/user32/input/mouse_leave.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_class.h"
 #include "platform/user32/windows/window_tree.h"

@@ -2,6 +2,7 @@
 
 #include "platform/display/display.h"
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/messages/message_wait.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_windows.h"
 

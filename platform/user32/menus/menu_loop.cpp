@@ -10,6 +10,7 @@
 #include "platform/user32/menus/menu_loop_steps.h"
 #include "platform/user32/menus/menu_window.h"
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/messages/message_wait.h"
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/nonclient/nonclient_paint.h"
 #include "platform/user32/user32_state.h"

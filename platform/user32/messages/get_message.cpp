@@ -10,6 +10,7 @@
 
 #include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/messages/message_wait.h"
 #include "platform/user32/messages/retrieval_arguments.h"
 
 using namespace quenkar::layer;

@@ -1,5 +1,7 @@
 // What a retrieval does when nothing is there. Pending damage is presented first, so that what
 // the program drew is on screen while it waits.
+#include "platform/user32/messages/message_wait.h"
+
 #include <algorithm>
 #include <limits>
 

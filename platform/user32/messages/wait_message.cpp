@@ -1,6 +1,7 @@
 // WaitMessage: sleeps until the thread's queue has something to retrieve, leaving it there. Like
 // GetMessageA it fails with ERROR_TIMEOUT on a headless display where nothing could ever arrive.
 #include "platform/user32/messages/message_queue.h"
+#include "platform/user32/messages/message_wait.h"
 #include "platform/user32/messages/retrieval_arguments.h"
 
 using namespace quenkar::layer;

@@ -1,6 +1,8 @@
 // Default processing of WM_NCLBUTTONDOWN: the caption moves the window, the edges size it, the
 // caption buttons are tracked until the button comes up, and the system menu and menu bar start
 // their menu loops through WM_SYSCOMMAND.
+#include "platform/user32/nonclient/nonclient_mouse.h"
+
 #include "platform/user32/controls/scroll_tracking.h"
 #include "platform/user32/defwindowproc/default_messages.h"
 #include "platform/user32/input/mouse_tracking.h"

@@ -10,4 +10,11 @@ namespace quenkar::layer {
 // there is none. The layer is one module, so a null instance and the executable's match.
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance);
 
+// Whether `name` (a string, matched without case, or an atom) names the class.
+bool NameMatches(const WindowClass& windowClass, LPCSTR name);
+
+// A module is known by its base address, 64 KiB aligned: the low 16 bits of a handle do not
+// count. Null stands for any module here, the program's own at registration.
+bool SameModule(HINSTANCE a, HINSTANCE b);
+
 }  // namespace quenkar::layer

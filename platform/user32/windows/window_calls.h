@@ -1,5 +1,7 @@
-// The layer's own uses of the Win32 calls that the journal traces: the same behaviour as the
-// public functions, without a journal entry, so that a trace shows only what the program called.
+// Family header of the untraced window calls, each defined beside its public call in this folder
+// (create_window.cpp, destroy_window.cpp, ...): the layer's own uses of the calls the journal
+// traces, the same behaviour without a journal entry, so that a trace shows only what the
+// program called.
 #pragma once
 
 #include "platform/user32/windows/window.h"

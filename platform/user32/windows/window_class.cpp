@@ -1,5 +1,4 @@
 // RegisterClassExA, UnregisterClassA, GetClassInfoExA, the class words and GetClassNameA.
-#include <strings.h>
 #include <algorithm>
 #include <cstring>
 
@@ -7,7 +6,6 @@
 #include "platform/core/extra_bytes.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/kernel32/module.h"
-#include "platform/user32/controls/predefined_classes.h"
 #include "platform/user32/paint/window_dc.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/class_lookup.h"
@@ -17,22 +15,6 @@
 namespace quenkar::layer {
 
 namespace {
-
-bool IsAtom(LPCSTR name) {
-  return IS_INTRESOURCE(name);
-}
-
-bool NameMatches(const WindowClass& windowClass, LPCSTR name) {
-  if (IsAtom(name)) return windowClass.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name));
-  return strcasecmp(windowClass.name.c_str(), name) == 0;
-}
-
-// A module is known by its base address, 64 KiB aligned: the low 16 bits of a handle do not
-// count. Null stands for any module here, the program's own at registration.
-bool SameModule(HINSTANCE a, HINSTANCE b) {
-  const auto base = [](HINSTANCE h) { return reinterpret_cast<ULONG_PTR>(h) >> 16; };
-  return !a || !b || base(a) == base(b);
-}
 
 // "#32770" is the integer atom 32770, as Windows reads such names.
 ATOM IntegerAtomOf(const std::string& name) {
@@ -45,23 +27,7 @@ ATOM IntegerAtomOf(const std::string& name) {
   return value > 0 && value < 0xC000 ? ATOM(value) : ATOM{0};
 }
 
-WindowClass* FindRegistered(LPCSTR name, HINSTANCE instance, bool alsoGlobal) {
-  WindowClass* global = nullptr;
-  for (auto& windowClass : User32().windows.classes) {
-    if (!NameMatches(*windowClass, name)) continue;
-    if (SameModule(windowClass->instance, instance)) return windowClass.get();
-    if (alsoGlobal && (windowClass->style & CS_GLOBALCLASS) && !global) global = windowClass.get();
-  }
-  return global;
-}
-
 }  // namespace
-
-WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
-  if (!name || (IsAtom(name) && !reinterpret_cast<ULONG_PTR>(name))) return nullptr;
-  EnsurePredefinedClasses();
-  return FindRegistered(name, instance, true);
-}
 
 }  // namespace quenkar::layer
 
