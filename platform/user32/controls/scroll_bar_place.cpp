@@ -2,6 +2,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/user32/controls/scroll_bar_drawing.h"
+#include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_paint.h"
 #include "platform/win32/user32_system.h"
@@ -24,7 +25,7 @@ RECT WindowBarRect(const Window& window, int which) {
 }
 
 bool Shows(const Window& window, int which) {
-  return window.style & (which == SB_VERT ? WS_VSCROLL : WS_HSCROLL);
+  return ScrollBarsShown(window) & (which == SB_VERT ? WS_VSCROLL : WS_HSCROLL);
 }
 
 // A control asks its parent for the track's brush.
@@ -87,7 +88,7 @@ void PaintWindowScrollBars(HWND hwnd) {
   }
   // The square where both bars meet.
   window = Refind(hwnd);
-  if (!window || (window->style & (WS_HSCROLL | WS_VSCROLL)) != (WS_HSCROLL | WS_VSCROLL)) return;
+  if (!window || ScrollBarsShown(*window) != (WS_HSCROLL | WS_VSCROLL)) return;
   const RECT client = ClientInWindow(*window);
   const RECT corner{client.right, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
                     client.bottom + GetSystemMetrics(SM_CYHSCROLL)};

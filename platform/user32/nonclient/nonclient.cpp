@@ -48,13 +48,41 @@ SIZE BorderSize(DWORD style, DWORD exStyle) {
   return {0, 0};
 }
 
-RECT ClientRectFor(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenuBar) {
-  const RECT insets = NonClientInsets(style, exStyle, hasMenuBar, true);
-  RECT client{windowRect.left + insets.left, windowRect.top + insets.top,
+namespace {
+
+// The area inside the frame, caption, menu bar and edges, before any scroll bar.
+RECT InsideFrame(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenuBar) {
+  const RECT insets = NonClientInsets(style, exStyle, hasMenuBar, false);
+  RECT inside{windowRect.left + insets.left, windowRect.top + insets.top,
               windowRect.right - insets.right, windowRect.bottom - insets.bottom};
-  if (client.right < client.left) client.right = client.left;
-  if (client.bottom < client.top) client.bottom = client.top;
+  if (inside.right < inside.left) inside.right = inside.left;
+  if (inside.bottom < inside.top) inside.bottom = inside.top;
+  return inside;
+}
+
+// A scroll bar takes its room only where the area inside the frame has that much room.
+DWORD ScrollBarsFitting(const RECT& inside, DWORD style) {
+  DWORD bars = 0;
+  if ((style & WS_VSCROLL) && Width(inside) >= GetSystemMetrics(SM_CXVSCROLL)) bars |= WS_VSCROLL;
+  if ((style & WS_HSCROLL) && Height(inside) >= GetSystemMetrics(SM_CYHSCROLL)) bars |= WS_HSCROLL;
+  return bars;
+}
+
+}  // namespace
+
+RECT ClientRectFor(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenuBar) {
+  RECT client = InsideFrame(windowRect, style, exStyle, hasMenuBar);
+  const DWORD bars = ScrollBarsFitting(client, style);
+  if (bars & WS_VSCROLL) client.right -= GetSystemMetrics(SM_CXVSCROLL);
+  if (bars & WS_HSCROLL) client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   return client;
+}
+
+DWORD ScrollBarsShown(const Window& window) {
+  if (window.style & WS_MINIMIZE) return 0;
+  return ScrollBarsFitting(
+      InsideFrame(window.windowRect, window.style, window.exStyle, HasMenuBar(window)),
+      window.style);
 }
 
 bool HasMenuBar(const Window& window) {
@@ -73,7 +101,8 @@ bool HasTrackingLimits(DWORD style) {
 
 MINMAXINFO DefaultMinMaxInfo(const Window& window) {
   RECT area;
-  if (const Window* parent = FindWindowObject(window.parent)) {
+  const Window* parent = FindWindowObject(window.parent);
+  if (parent) {
     area = {0, 0, Width(parent->clientRect), Height(parent->clientRect)};
   } else {
     area = GetDisplay().WorkArea();
@@ -82,8 +111,14 @@ MINMAXINFO DefaultMinMaxInfo(const Window& window) {
   MINMAXINFO info{};
   info.ptMaxSize = {Width(area) + 2 * border.cx, Height(area) + 2 * border.cy};
   info.ptMaxPosition = {area.left - border.cx, area.top - border.cy};
-  info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  if (parent) {
+    // A child shrinks to its frame and grows to its parent's client area plus the frame.
+    info.ptMinTrackSize = {2 * border.cx, 2 * border.cy};
+    info.ptMaxTrackSize = info.ptMaxSize;
+  } else {
+    info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  }
   return info;
 }
 
@@ -160,7 +195,8 @@ LRESULT HitTest(const Window& window, POINT screenPoint) {
                     clientOrigin.y + Height(window.clientRect)};
   if (Contains(client, screenPoint)) return HTCLIENT;
 
-  const bool vscroll = style & WS_VSCROLL, hscroll = style & WS_HSCROLL;
+  const DWORD bars = ScrollBarsShown(window);
+  const bool vscroll = bars & WS_VSCROLL, hscroll = bars & WS_HSCROLL;
   const bool rightOfClient = screenPoint.x >= client.right,
              belowClient = screenPoint.y >= client.bottom;
   const bool insideEdges = screenPoint.x >= client.left && screenPoint.y >= client.top;

@@ -14,6 +14,10 @@ SIZE BorderSize(DWORD style, DWORD exStyle);
 // The client rectangle inside `windowRect` for a window with these styles, never inverted.
 RECT ClientRectFor(const RECT& windowRect, DWORD style, DWORD exStyle, bool hasMenuBar);
 
+// WS_VSCROLL and WS_HSCROLL as far as they have room in the window as it is now: a bar wider
+// or taller than the area inside the frame is left out.
+DWORD ScrollBarsShown(const Window& window);
+
 // The default answer to WM_NCCALCSIZE for `window` with the window rectangle `windowRect`.
 RECT DefaultClientRect(const Window& window, const RECT& windowRect);
 

@@ -98,10 +98,12 @@ Window* AllocateWindow(WindowClass& windowClass, DWORD exStyle, DWORD style, con
   return window;
 }
 
-// False when a top-level window's surface cannot be had.
-bool LinkIntoTree(Window& window) {
+// False when a top-level window's surface cannot be had. A child goes below its siblings, or
+// above them when it is to be maximised.
+bool LinkIntoTree(Window& window, bool maximized) {
   if (Window* parent = FindWindowObject(window.parent)) {
-    parent->children.push_back(window.handle);
+    auto& children = parent->children;
+    children.insert(maximized ? children.begin() : children.end(), window.handle);
     return true;
   }
   WindowList& list = User32().windows.topLevel;
@@ -203,7 +205,7 @@ HWND CreateWindowUntraced(DWORD exStyle, LPCSTR className, LPCSTR windowName, DW
   }
   window = Refind(hwnd);
   if (!window) return nullptr;
-  if (!LinkIntoTree(*window)) {
+  if (!LinkIntoTree(*window, requestedStyle & WS_MAXIMIZE)) {
     DestroyWindowUntraced(hwnd);
     return Fail(ERROR_NOT_ENOUGH_MEMORY, HWND{});
   }

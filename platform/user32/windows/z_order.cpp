@@ -26,6 +26,46 @@ void LiftOwnedWindows(const Window& owner) {
   }
 }
 
+// The windows `owner` owns, directly or through others.
+std::vector<Window*> OwnedTree(const Window& owner) {
+  std::vector<Window*> found;
+  std::vector<HWND> owners{owner.handle};
+  for (std::size_t next = 0; next < owners.size(); ++next) {
+    for (HWND hwnd : User32().windows.topLevel) {
+      Window* window = FindWindowObject(hwnd);
+      if (window && window->owner == owners[next]) {
+        found.push_back(window);
+        owners.push_back(hwnd);
+      }
+    }
+  }
+  return found;
+}
+
+// A window made topmost takes its owned windows into the band; one leaving the band takes its
+// owned windows and its owners out with it. The list is then ordered band first again, each
+// side keeping its order. Returns the lowest window that may have moved.
+HWND CarryTopmostStatus(Window& window) {
+  const bool topmost = window.exStyle & WS_EX_TOPMOST;
+  std::vector<Window*> carried = OwnedTree(window);
+  if (!topmost) {
+    for (Window* owner = FindWindowObject(window.owner); owner;
+         owner = FindWindowObject(owner->owner))
+      carried.push_back(owner);
+  }
+  for (Window* w : carried) {
+    w->exStyle =
+        topmost ? w->exStyle | WS_EX_TOPMOST : w->exStyle & ~static_cast<DWORD>(WS_EX_TOPMOST);
+  }
+  WindowList& list = User32().windows.topLevel;
+  std::stable_partition(list.begin(), list.end(), IsTopmostWindow);
+  HWND lowest = window.handle;
+  for (const Window* w : carried) {
+    if (PlaceOf(list, w->handle) > PlaceOf(list, lowest)) lowest = w->handle;
+  }
+  return lowest;
+}
+
 // The display only raises: restack `hwnd` and every window above it, bottom to top.
 void RestackDisplayFrom(HWND hwnd) {
   const WindowList& list = User32().windows.topLevel;
@@ -72,8 +112,10 @@ bool IsValidInsertAfter(const Window& window, HWND insertAfter) {
 void PlaceInZOrder(Window& window, HWND insertAfter, bool withOwned) {
   if (insertAfter == window.handle) return;
   const bool topLevel = IsTopLevel(window);
+  const bool wasTopmost = window.exStyle & WS_EX_TOPMOST;
   if (topLevel && insertAfter == HWND_TOPMOST) window.exStyle |= WS_EX_TOPMOST;
-  if (topLevel && insertAfter == HWND_NOTOPMOST)
+  // HWND_BOTTOM takes a topmost window out of the band, to the very bottom.
+  if (topLevel && (insertAfter == HWND_NOTOPMOST || insertAfter == HWND_BOTTOM))
     window.exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
   const bool topmost = window.exStyle & WS_EX_TOPMOST;
   WithSiblings(window, [&](auto& siblings) {
@@ -94,8 +136,10 @@ void PlaceInZOrder(Window& window, HWND insertAfter, bool withOwned) {
     }
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(place), window.handle);
   });
-  if (withOwned) LiftOwnedWindows(window);
-  if (topLevel) RestackDisplayFrom(window.handle);
+  const bool bandChanged = topLevel && topmost != wasTopmost;
+  const HWND lowestMoved = bandChanged ? CarryTopmostStatus(window) : window.handle;
+  if (withOwned || bandChanged) LiftOwnedWindows(window);
+  if (topLevel) RestackDisplayFrom(lowestMoved);
 }
 
 HWND WindowAbove(const Window& window) {

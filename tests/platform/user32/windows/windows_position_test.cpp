@@ -272,6 +272,48 @@ TEST_F(PositionTest, ZOrderOfSiblings) {
   EXPECT_THAT(order(), ElementsAre(b, a, c));
 }
 
+TEST_F(PositionTest, TopmostBandTakesOwnedWindowsAlong) {
+  const HWND owner = CreateTestWindow(WS_POPUP | WS_VISIBLE);
+  const HWND owned = CreateTestWindow(WS_POPUP | WS_VISIBLE, owner);
+  const HWND other = CreateTestWindow(WS_POPUP | WS_VISIBLE);
+  auto order = [] {
+    std::vector<HWND> out;
+    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+      out.push_back(h);
+    return out;
+  };
+  auto topmost = [](HWND h) { return (GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  constexpr UINT kStill = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+  ASSERT_TRUE(SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, kStill));
+  EXPECT_TRUE(topmost(owner));
+  EXPECT_TRUE(topmost(owned));
+  EXPECT_FALSE(topmost(other));
+  EXPECT_THAT(order(), ElementsAre(owned, owner, other));
+
+  // The band is left at the bottom, and the owned window leaves it too (staying above).
+  ASSERT_TRUE(SetWindowPos(owner, HWND_BOTTOM, 0, 0, 0, 0, kStill));
+  EXPECT_FALSE(topmost(owner));
+  EXPECT_FALSE(topmost(owned));
+  EXPECT_THAT(order(), ElementsAre(owned, other, owner));
+
+  // An owned window leaving the band takes its owner out with it.
+  SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, kStill);
+  ASSERT_TRUE(SetWindowPos(owned, HWND_NOTOPMOST, 0, 0, 0, 0, kStill));
+  EXPECT_FALSE(topmost(owner));
+  EXPECT_FALSE(topmost(owned));
+}
+
+TEST_F(PositionTest, MaximisedChildStartsAboveItsSiblings) {
+  const HWND parent = CreateTestWindow(WS_POPUP, nullptr, {0, 0, 200, 200});
+  const HWND first = CreateTestWindow(WS_CHILD, parent, {0, 0, 20, 20});
+  const HWND maximised = CreateTestWindow(WS_CHILD | WS_MAXIMIZE | WS_VISIBLE, parent);
+  const HWND last = CreateTestWindow(WS_CHILD, parent, {0, 0, 20, 20});
+  EXPECT_EQ(GetWindow(parent, GW_CHILD), maximised);
+  EXPECT_EQ(GetWindow(maximised, GW_HWNDNEXT), first);
+  EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), last);
+}
+
 TEST_F(PositionTest, WindowPosNamesTheWindowAbove) {
   const HWND parent = CreateTestWindow(WS_POPUP);
   const HWND a = CreateTestWindow(WS_CHILD, parent);
