@@ -46,6 +46,9 @@ class Display {
   // Whether input can ever arrive from outside. The headless screen has none but what tests
   // inject, so waiting for it would never end.
   virtual bool ReceivesInput() const = 0;
+  // True when nothing else shows minimised windows (no window manager, no task bar), so the
+  // layer keeps them on screen as their captions.
+  virtual bool KeepsMinimizedWindowsOnScreen() const { return false; }
 
   virtual SIZE ScreenSize() const = 0;
   virtual RECT WorkArea() const = 0;

@@ -299,6 +299,7 @@ BOOL WINAPI DestroyWindow(HWND hWnd);
 // Showing, moving and z-order.
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow);
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
+UINT WINAPI ArrangeIconicWindows(HWND hWnd);
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                          UINT uFlags);
 BOOL WINAPI BringWindowToTop(HWND hWnd);

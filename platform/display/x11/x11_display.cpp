@@ -132,13 +132,19 @@ void X11Display::Show(HWND hwnd, bool visible) {
   connection_->Flush();
 }
 
-// Minimised windows are iconified by a window manager, or simply unmapped without one; their
-// layer rectangle (far off the screen) is never given to the server.
+// Minimised windows are iconified by a window manager (pop-ups, which it does not see, are
+// unmapped then, their rectangle far off the screen never given to the server). Without a
+// window manager they stay mapped as the small captions the layer placed at the bottom-left.
+bool X11Display::KeepsMinimizedWindowsOnScreen() const {
+  return !connection_->HasWindowManager();
+}
+
 void X11Display::ApplyMapping(XWindow& window, bool wasMinimized) {
   xcb_connection_t* c = connection_->get();
   const bool minimized = window.state.minimized;
-  const bool withManager = !window.state.popup && connection_->HasWindowManager();
-  const bool wantMapped = window.visible && (!minimized || withManager);
+  const bool managed = connection_->HasWindowManager();
+  const bool withManager = !window.state.popup && managed;
+  const bool wantMapped = window.visible && (!minimized || withManager || !managed);
   if (wantMapped && !window.mapped) {
     xcb_map_window(c, window.id);
     window.mapped = true;
@@ -150,7 +156,7 @@ void X11Display::ApplyMapping(XWindow& window, bool wasMinimized) {
     xcb_map_window(c, window.id);  // mapping an iconic window restores it (ICCCM 4.1.4)
     Await(window, kNormalState);
   }
-  if (wantMapped && minimized && !wasMinimized) {
+  if (withManager && wantMapped && minimized && !wasMinimized) {
     RequestIconic(*connection_, window.id);
     Await(window, kIconicState);
   }
@@ -181,7 +187,8 @@ void X11Display::Configure(XWindow& window, const RECT& rect) {
 void X11Display::ConfigurePending(XWindow& window) {
   if (!window.configurePending) return;
   window.configurePending = false;
-  if (!window.state.minimized) Configure(window, window.state.rect);
+  if (!window.state.minimized || !connection_->HasWindowManager())
+    Configure(window, window.state.rect);
 }
 
 void X11Display::Update(const DisplayWindow& state) {

@@ -36,6 +36,7 @@ class X11Display final : public Display {
   void Present(HWND hwnd, const Surface& surface, const RECT& damage) override;
   bool WaitForEvents(int timeoutMs) override;
   bool ReceivesInput() const override { return true; }
+  bool KeepsMinimizedWindowsOnScreen() const override;
 
   SIZE ScreenSize() const override;
   RECT WorkArea() const override { return workArea_; }

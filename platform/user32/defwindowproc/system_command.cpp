@@ -60,8 +60,9 @@ LRESULT DefaultSystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
 LRESULT DefaultNonClientDoubleClick(HWND hwnd, WPARAM hitTest, LPARAM screenPoint) {
   const Window* window = FindWindowObject(hwnd);
   if (!window) return 0;
-  if (hitTest == HTCAPTION && (window->style & WS_MAXIMIZEBOX)) {
-    const bool zoomedOrIconic = window->style & (WS_MAXIMIZE | WS_MINIMIZE);
+  const bool zoomedOrIconic = window->style & (WS_MAXIMIZE | WS_MINIMIZE);
+  // A minimised window opens again from a double click on its caption, maximise box or not.
+  if (hitTest == HTCAPTION && ((window->style & WS_MAXIMIZEBOX) || (window->style & WS_MINIMIZE))) {
     SendMessageA(hwnd, WM_SYSCOMMAND, (zoomedOrIconic ? SC_RESTORE : SC_MAXIMIZE) + HTCAPTION,
                  screenPoint);
   } else if (hitTest == HTSYSMENU) {

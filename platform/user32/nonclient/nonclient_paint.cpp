@@ -1,5 +1,7 @@
 #include "platform/user32/nonclient/nonclient_paint.h"
 
+#include <algorithm>
+
 #include "platform/user32/controls/scroll_bar_place.h"
 #include "platform/user32/menus/menu_bar_hot_tracking.h"
 #include "platform/user32/menus/menu_loop.h"
@@ -58,6 +60,16 @@ FrameLook LookOf(const Window& window, bool active) {
   look.minimizeEnabled = CaptionButtonEnabled(window, HTMINBUTTON);
   look.maximizeEnabled = CaptionButtonEnabled(window, HTMAXBUTTON);
   look.maximized = (window.style & WS_MAXIMIZE) != 0;
+  if (window.style & WS_MINIMIZE) {
+    // A minimised window is its caption in a dialog frame, with no client area below.
+    look.border = FrameLook::Border::Dialog;
+    look.borderSize = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME)};
+    look.caption = true;
+    look.captionHeight = std::max(0, static_cast<int>(height) - 2 * look.borderSize.cy);
+    look.client = {look.borderSize.cx, height - look.borderSize.cy, width - look.borderSize.cx,
+                   height - look.borderSize.cy};
+    return look;
+  }
   if (HasMenuBar(window)) {
     look.menu = window.menu;
     look.menuHeight = GetSystemMetrics(SM_CYMENU);
@@ -82,7 +94,6 @@ void PaintNonClient(HWND hwnd, bool active) {
   Window* window = FindWindowObject(hwnd);
   if (!window) return;
   window->captionActive = active;
-  if (window->style & WS_MINIMIZE) return;
   const FrameLook look = LookOf(*window, active);
   HDC hdc = GetWindowDC(hwnd);
   if (!hdc) return;

@@ -18,9 +18,11 @@ namespace quenkar::layer {
 
 namespace {
 
-void Normalize(const Window& window, WINDOWPOS& pos) {
+void Normalize(const Window& window, WINDOWPOS& pos, PositionCause cause) {
   if (pos.cx < 0) pos.cx = 0;
   if (pos.cy < 0) pos.cy = 0;
+  // A minimised window keeps its size: only minimising and restoring change it.
+  if ((window.style & WS_MINIMIZE) && !cause.stateChanged) pos.flags |= SWP_NOSIZE;
   const RECT& r = window.windowRect;
   if (!(pos.flags & SWP_NOSIZE) && pos.cx == Width(r) && pos.cy == Height(r))
     pos.flags |= SWP_NOSIZE;
@@ -123,12 +125,12 @@ BOOL PositionWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, U
       !FindWindowObject(insertAfter))
     return Fail(ERROR_INVALID_PARAMETER, FALSE);
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags | (stateChanged ? SWP_STATECHANGED : 0u)};
-  Normalize(*window, pos);
+  Normalize(*window, pos, cause);
   if (!(pos.flags & SWP_NOSENDCHANGING)) {
     window = SendAndRefind(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     if (!window) return FALSE;
     pos.hwnd = hwnd;
-    Normalize(*window, pos);
+    Normalize(*window, pos, cause);
   }
 
   const RECT oldWindow = window->windowRect, oldClient = window->clientRect;

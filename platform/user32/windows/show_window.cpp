@@ -6,6 +6,7 @@
 #include "platform/user32/nonclient/nonclient.h"
 #include "platform/user32/paint/update_region.h"
 #include "platform/user32/user32_state.h"
+#include "platform/user32/windows/iconic_arrangement.h"
 #include "platform/user32/windows/set_window_pos.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_tree.h"
@@ -121,9 +122,7 @@ BOOL Minimize(HWND hwnd, Activation activation) {
     if (!wasVisible) Show(hwnd, Activation::None);
     return wasVisible;
   }
-  const RECT iconic{-32000, -32000, -32000 + GetSystemMetrics(SM_CXMINIMIZED),
-                    -32000 + GetSystemMetrics(SM_CYMINIMIZED)};
-  ChangeState(hwnd, WS_MINIMIZE, iconic, activation);
+  ChangeState(hwnd, WS_MINIMIZE, IconicRect(*window), activation);
   window = Refind(hwnd);
   if (!window) return wasVisible;
   if (IsTopLevel(*window)) {

@@ -60,6 +60,12 @@ form_unchanged() {
   same_image "$SHOTS/form.png" "$SHOTS/now.png"
 }
 
+# The form minimised without a window manager: its caption alone, in the bottom-left corner.
+minimised_caption_shown() {
+  window_geometry "$FORM"
+  [ "$X" = 0 ] && [ "$Y" = $((1024 - 24)) ] && [ "$WIDTH" = 160 ] && [ "$HEIGHT" = 24 ]
+}
+
 # Asleep in the kernel's poll (on the X connection): an idle program that polls in a loop would
 # be caught running or in a poll that returns at once.
 asleep_in_poll() {
@@ -202,16 +208,25 @@ case $scenario in
     expect_exit_status_1 "a drag, the close box, Enter"
     ;;
   minimised)
-    # The layer's minimise box iconifies the form; restored (by the window manager's task bar,
-    # for one), it is the whole form again.
+    # The layer's minimise box iconifies the form: the window manager keeps it (and restores it
+    # from its task bar, for one); without one the form stays on screen as its caption at the
+    # bottom-left corner, and a double click on that caption opens it again. Either way it is
+    # the whole form again.
     click $((FORM_X + 370 - 46)) $((FORM_Y + 13))
-    wait_for 5 window_gone "$TITLE" || fail "the form is still shown after its minimise box"
     if [ "$manager" = openbox ]; then
+      wait_for 5 window_gone "$TITLE" || fail "the form is still shown after its minimise box"
       xprop -id "$FORM" WM_STATE | grep -q Iconic || fail "the form is not iconified"
       xdotool windowactivate "$FORM"
-      wait_for 10 bands_painted || fail "the restored form is not painted whole"
-      wait_for 5 form_unchanged || fail "the restored form differs from the form before"
+    else
+      wait_for 5 minimised_caption_shown ||
+        fail "the minimised form is not a 160x24 caption at the bottom-left: ${WIDTH}x${HEIGHT}+$X+$Y"
+      screenshot "$SHOTS/minimised.png"
+      caption=$(pixels "$SHOTS/minimised.png" "1x1+$((X + 100))+$((Y + 4))" | cut -d' ' -f2)
+      [ "$caption" != "#000000" ] || fail "the minimised caption is not painted"
+      xdotool mousemove $((X + 100)) $((Y + 12)) click --repeat 2 --delay 80 1
     fi
+    wait_for 10 bands_painted || fail "the restored form is not painted whole"
+    wait_for 5 form_unchanged || fail "the restored form differs from the form before"
     ;;
   resized)
     # Another program (or the window manager, for it) sizes the form, back to its first size in

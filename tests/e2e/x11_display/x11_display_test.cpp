@@ -540,24 +540,32 @@ TEST_P(X11DisplayTest, SizesBackToTheLayersOwnRequestsReachTheLayer) {
   }
 }
 
-TEST_P(X11DisplayTest, MinimisedWithoutWindowManagerIsUnmappedAndRestoredInPlace) {
+// Without a window manager nothing else would show a minimised window: it stays mapped, as
+// the small caption the layer placed at the bottom-left, and opens again where it was.
+TEST_P(X11DisplayTest, MinimisedWithoutWindowManagerStaysAsItsCaptionAndIsRestoredInPlace) {
+  EXPECT_TRUE(display_->KeepsMinimizedWindowsOnScreen());
   const HWND hwnd = Open(1, {100, 100, 300, 250});
   const xcb_window_t w = display_->XWindowOf(hwnd);
+  auto geometry = [&] {
+    xcb_get_geometry_reply_t* g =
+        xcb_get_geometry_reply(peer_, xcb_get_geometry(peer_, w), nullptr);
+    RECT r{};
+    if (g) r = {g->x, g->y, g->x + g->width, g->y + g->height};
+    std::free(g);
+    return r;
+  };
   DisplayWindow state;
   state.hwnd = hwnd;
-  state.rect = {-32000, -32000, -31840, -31976};
+  state.rect = {0, 1000, 160, 1024};
   state.minimized = true;
   display_->Update(state);
-  EXPECT_TRUE(PumpUntil([&] { return !Viewable(w); }));
+  EXPECT_TRUE(PumpUntil([&] { return geometry() == (RECT{0, 1000, 160, 1024}); }));
+  EXPECT_TRUE(Viewable(w));
   state.rect = {100, 100, 300, 250};
   state.minimized = false;
   display_->Update(state);
-  EXPECT_TRUE(PumpUntil([&] { return Viewable(w); }));
-  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(peer_, xcb_get_geometry(peer_, w), nullptr);
-  ASSERT_TRUE(g);
-  EXPECT_EQ(g->x, 100);
-  EXPECT_EQ(g->y, 100);
-  std::free(g);
+  EXPECT_TRUE(PumpUntil([&] { return geometry() == (RECT{100, 100, 300, 250}); }));
+  EXPECT_TRUE(Viewable(w));
 }
 
 TEST_P(X11DisplayTest, WorkAreaAndDpiFollowTheDesktop) {
