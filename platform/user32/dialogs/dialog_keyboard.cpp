@@ -167,15 +167,37 @@ void PressDialogEscape(HWND dialog) {
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
 }
 
+// A static's mnemonic labels the control after it: the next usable control that is no static.
+HWND LabelledControl(const std::vector<HWND>& controls, std::size_t label) {
+  for (std::size_t i = label + 1; i < controls.size(); ++i) {
+    if (Usable(controls[i]) && !(DialogCode(controls[i]) & DLGC_STATIC)) return controls[i];
+  }
+  return nullptr;
+}
+
+// An SS_NOPREFIX static shows its ampersands and has no mnemonic.
+bool HasPrefix(const Window& window) {
+  const bool isStatic = window.windowClass && window.windowClass->name == "Static";
+  return !(isStatic && (window.style & SS_NOPREFIX));
+}
+
 bool ChooseMnemonic(HWND dialog, char character) {
   const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
   if (!wanted) return false;
-  for (HWND control : SubtreePreOrder(dialog)) {
+  const std::vector<HWND> controls = SubtreePreOrder(dialog);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const HWND control = controls[i];
     Window* window = FindWindowObject(control);
-    if (control == dialog || !window || !Usable(control) || Mnemonic(window->text) != wanted)
+    if (control == dialog || !window || !Usable(control) || !HasPrefix(*window) ||
+        Mnemonic(window->text) != wanted)
       continue;
     const LRESULT code = DialogCode(control);
-    if (code & DLGC_STATIC) continue;
+    if (code & DLGC_STATIC) {
+      const HWND labelled = LabelledControl(controls, i);
+      if (!labelled) continue;
+      SetDialogFocus(dialog, labelled);
+      return true;
+    }
     SetDialogFocus(dialog, control);
     // Push buttons, check boxes and radio buttons are clicked; other controls only take the focus.
     if (code & (DLGC_BUTTON | DLGC_RADIOBUTTON)) SendMessageA(control, BM_CLICK, 0, 0);

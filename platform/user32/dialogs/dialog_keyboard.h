@@ -15,7 +15,8 @@ void PressDialogEnter(HWND dialog);
 // Escape: WM_COMMAND IDCANCEL.
 void PressDialogEscape(HWND dialog);
 // A control of the dialog whose text underlines `character` takes the focus (and a button of any
-// kind but a group box is clicked). False when no control has that mnemonic.
+// kind but a group box is clicked); a static's mnemonic gives the focus to the control after it.
+// False when no control has that mnemonic.
 bool ChooseMnemonic(HWND dialog, char character);
 
 // Gives `control` the focus; in a dialog box a push button that gets it becomes the default.

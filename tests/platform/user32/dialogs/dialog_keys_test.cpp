@@ -238,6 +238,30 @@ TEST_F(DialogKeysTest, MnemonicsClickCheckBoxesAndRadioButtons) {
   }
 }
 
+// A static's mnemonic gives the focus to the control it labels, the next one that is no static;
+// an SS_NOPREFIX static has none.
+TEST_F(DialogKeysTest, StaticMnemonicFocusesTheLabelledControl) {
+  HWND form = ReadyWindow();
+  const auto label = [&](const char* text, DWORD style, int top) {
+    return CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | style, 0, top, 80, 20, form,
+                           nullptr, nullptr, nullptr);
+  };
+  label("&Name:", 0, 0);
+  label("(hint)", 0, 20);
+  HWND named = Button(form, "one", 1, WS_TABSTOP | BS_AUTOCHECKBOX, {0, 40, 80, 60});
+  label("&Plain", SS_NOPREFIX, 60);
+  HWND other = Button(form, "two", 2, WS_TABSTOP | BS_AUTOCHECKBOX, {0, 80, 80, 100});
+  SetFocus(other);
+  testing::TapKey('N');
+  RunDialogLoop(form);
+  EXPECT_EQ(GetFocus(), named);
+  EXPECT_EQ(SendMessageA(named, BM_GETCHECK, 0, 0), BST_UNCHECKED);  // focused, not clicked
+  SetFocus(form);
+  testing::TapKey('P');
+  RunDialogLoop(form);
+  EXPECT_EQ(GetFocus(), form);
+}
+
 // An automatic radio button unchecks the others of its own WS_GROUP group only.
 TEST_F(DialogKeysTest, RadioGroupsAreIndependent) {
   HWND form = ReadyWindow();
