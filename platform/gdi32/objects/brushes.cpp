@@ -4,6 +4,7 @@
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/brush_object.h"
+#include "platform/gdi32/objects/gdi_state.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/stock_objects.h"
 
@@ -31,7 +32,12 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) try {
     default:
       return nullptr;
   }
-  auto brush = std::make_unique<BrushObject>();
+  std::unique_ptr<BrushObject> brush = std::move(Gdi().spareBrush);
+  if (brush) {
+    *brush = BrushObject{};
+  } else {
+    brush = std::make_unique<BrushObject>();
+  }
   brush->logBrush = logBrush;
   return static_cast<HBRUSH>(AddGdiObject(std::move(brush)));
 } catch (...) {

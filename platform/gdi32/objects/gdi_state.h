@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/surface.h"
+#include "platform/gdi32/objects/brush_object.h"
 #include "platform/win32/base.h"
 
 namespace quenkar::layer {
@@ -19,6 +20,9 @@ struct GdiState {
   std::size_t stockHandles = 0;  // of the handles held, those of stock objects (outside the quota)
   Surface screen;                // what GetDC(NULL) draws on: the desktop under the windows
   std::shared_ptr<FontEngine> fonts;  // realised fonts, made on first use of text
+  // The last brush deleted, kept for the next one made: a canvas recolours its brush by
+  // deleting it and creating another, often once for each thing it draws.
+  std::unique_ptr<BrushObject> spareBrush;
 };
 
 GdiState& Gdi();

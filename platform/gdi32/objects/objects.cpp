@@ -142,7 +142,8 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     object->deletePending = true;  // dies when the last DC lets go
     return TRUE;
   }
-  GetProcess().handles.Remove(HandleValue(ho));
+  std::unique_ptr<HandleObject> gone = GetProcess().handles.Remove(HandleValue(ho));
+  if (kind == HandleKind::Brush) Gdi().spareBrush.reset(static_cast<BrushObject*>(gone.release()));
   return TRUE;
 }
 

@@ -147,6 +147,24 @@ TEST(Brushes, KeepTheirLogBrushAndPaintUnknownHatchesSolid) {
   EXPECT_EQ(CreateBrushIndirect(nullptr), nullptr);
 }
 
+// A deleted brush's object may serve the next brush made: nothing of it may show through.
+TEST(Brushes, ADeletedBrushLeavesNothingToTheNext) {
+  HBRUSH first = CreateSolidBrush(RGB(1, 2, 3));
+  ASSERT_TRUE(DeleteObject(first));
+  const LOGBRUSH hatch{BS_HATCHED, RGB(4, 5, 6), HS_CROSS};
+  HBRUSH second = CreateBrushIndirect(&hatch);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(GetObjectType(first), 0u);
+  EXPECT_FALSE(DeleteObject(first));
+  LOGBRUSH out{};
+  EXPECT_EQ(GetObjectA(second, sizeof out, &out), int(sizeof(LOGBRUSH)));
+  EXPECT_EQ(out.lbStyle, UINT(BS_HATCHED));
+  EXPECT_EQ(out.lbColor, RGB(4, 5, 6));
+  EXPECT_EQ(out.lbHatch, ULONG_PTR(HS_CROSS));
+  DeleteObject(second);
+}
+
 // A process holds at most 10,000 GDI handles, objects and DCs alike; past that creation fails
 // with ERROR_NO_SYSTEM_RESOURCES, stock objects stay at hand, and each deletion makes room.
 TEST(Objects, TheHandleQuotaRefusesCreationUntilHandlesAreFreed) {
