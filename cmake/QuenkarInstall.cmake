@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # What `cmake --install` puts under the prefix: the libraries, their public headers under
 # include/quenkar/ (included as in this tree: "window/window.h", "platform/win32.h"), the CMake
-# package (find_package(quenkar): quenkar::quenkar, quenkar::platform), quenkar.pc for
-# pkg-config, and quenkar_add_resources with the generator it runs. The demo and the layer's test
-# interface stay out.
+# package (find_package(quenkar): quenkar::quenkar, quenkar::platform, quenkar::winmain),
+# quenkar.pc and quenkar-winmain.pc for pkg-config, and quenkar_add_resources with the generator
+# it runs. The demo and the layer's test interface stay out.
 include(CMakePackageConfigHelpers)
 
 set(QUENKAR_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/quenkar)
@@ -22,7 +22,9 @@ if(NOT WIN32)
   set_target_properties(quenkar_platform PROPERTIES EXPORT_NAME platform)
   set_target_properties(quenkar_formats PROPERTIES EXPORT_NAME formats)
   set_target_properties(quenkar_resource_generator PROPERTIES EXPORT_NAME resource_generator)
-  install(TARGETS quenkar_platform quenkar_formats EXPORT quenkarTargets
+  # Windows has its own start-up code that calls WinMain.
+  set_target_properties(quenkar_winmain PROPERTIES EXPORT_NAME winmain)
+  install(TARGETS quenkar_platform quenkar_formats quenkar_winmain EXPORT quenkarTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(TARGETS quenkar_resource_generator EXPORT quenkarTargets
           RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quenkar)
@@ -52,5 +54,7 @@ if(NOT WIN32)
            " xcb xcb-shm xcb-render xcb-renderutil xcb-xkb xkbcommon xkbcommon-x11")
   endif()
   configure_file(cmake/quenkar.pc.in ${PROJECT_BINARY_DIR}/quenkar.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/quenkar.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  configure_file(cmake/quenkar-winmain.pc.in ${PROJECT_BINARY_DIR}/quenkar-winmain.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/quenkar.pc ${PROJECT_BINARY_DIR}/quenkar-winmain.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endif()
