@@ -122,6 +122,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow) try {
+  const EntryCall entryCall("ImageList_Create", cx, cy, flags, cInitial, cGrow);
   TraceCall(nullptr, "ImageList_Create", cx, cy, flags, cInitial, cGrow);
   const int initial = std::max(cInitial, 1);
   if (cx < 0 || cy < 0 || !StripsFit(initial, cx, cy))
@@ -149,6 +150,7 @@ HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int
 }
 
 BOOL WINAPI ImageList_Destroy(HIMAGELIST himl) {
+  const EntryCall entryCall("ImageList_Destroy", himl);
   ImageList* list = FindImageList(himl);
   if (!list) return FALSE;
   ReleaseStrips(*list);
@@ -157,11 +159,13 @@ BOOL WINAPI ImageList_Destroy(HIMAGELIST himl) {
 }
 
 int WINAPI ImageList_GetImageCount(HIMAGELIST himl) {
+  const EntryCall entryCall("ImageList_GetImageCount", himl);
   const ImageList* list = FindImageList(himl);
   return list ? list->count : 0;
 }
 
 BOOL WINAPI ImageList_SetIconSize(HIMAGELIST himl, int cx, int cy) try {
+  const EntryCall entryCall("ImageList_SetIconSize", himl, cx, cy);
   ImageList* list = FindImageList(himl);
   if (!list || cx < 0 || cy < 0 || !StripsFit(list->initial, cx, cy)) return FALSE;
   list->cx = cx;
@@ -173,6 +177,7 @@ BOOL WINAPI ImageList_SetIconSize(HIMAGELIST himl, int cx, int cy) try {
 }
 
 BOOL WINAPI ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy) {
+  const EntryCall entryCall("ImageList_GetIconSize", himl, cx, cy);
   const ImageList* list = FindImageList(himl);
   if (!list || !cx || !cy) return FALSE;
   *cx = list->cx;
@@ -181,6 +186,7 @@ BOOL WINAPI ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy) {
 }
 
 COLORREF WINAPI ImageList_SetBkColor(HIMAGELIST himl, COLORREF clrBk) {
+  const EntryCall entryCall("ImageList_SetBkColor", himl, clrBk);
   ImageList* list = FindImageList(himl);
   if (!list) return CLR_NONE;
   const COLORREF previous = list->bkColor;
@@ -189,6 +195,7 @@ COLORREF WINAPI ImageList_SetBkColor(HIMAGELIST himl, COLORREF clrBk) {
 }
 
 COLORREF WINAPI ImageList_GetBkColor(HIMAGELIST himl) {
+  const EntryCall entryCall("ImageList_GetBkColor", himl);
   const ImageList* list = FindImageList(himl);
   return list ? list->bkColor : CLR_NONE;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/comctl32/image_list.h"
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/objects/object_lookup.h"
@@ -87,6 +88,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask) try {
+  const EntryCall entryCall("ImageList_Add", himl, hbmImage, hbmMask);
   ImageList* list = FindImageList(himl);
   const BitmapObject* image = FindLiveObject<BitmapObject>(hbmImage);
   if (!list || !image) return -1;
@@ -96,6 +98,7 @@ int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask) try
 }
 
 int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask) try {
+  const EntryCall entryCall("ImageList_AddMasked", himl, hbmImage, crMask);
   ImageList* list = FindImageList(himl);
   BitmapObject* image = FindLiveObject<BitmapObject>(hbmImage);
   if (!list || !image) return -1;
@@ -111,6 +114,7 @@ int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMas
 }
 
 int WINAPI ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) try {
+  const EntryCall entryCall("ImageList_ReplaceIcon", himl, i, hicon);
   ImageList* list = FindImageList(himl);
   const IconObject* icon = FindIcon(hicon);
   if (!list || !icon || i < -1 || i >= list->count || list->cx == 0 || list->cy == 0) return -1;
@@ -130,6 +134,7 @@ int WINAPI ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) try {
 }
 
 BOOL WINAPI ImageList_Remove(HIMAGELIST himl, int i) {
+  const EntryCall entryCall("ImageList_Remove", himl, i);
   ImageList* list = FindImageList(himl);
   if (!list) return FALSE;
   if (i == -1) {

@@ -4,6 +4,7 @@
 
 #include "platform/comctl32/image_list.h"
 #include "platform/comctl32/image_list_pixels.h"
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/draw/colors.h"
@@ -51,6 +52,8 @@ extern "C" {
 
 BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy,
                              COLORREF rgbBk, COLORREF rgbFg, UINT fStyle) try {
+  const EntryCall entryCall("ImageList_DrawEx", himl, i, hdcDst, x, y, dx, dy, rgbBk, rgbFg,
+                            fStyle);
   const ImageList* list = FindImageList(himl);
   DeviceContext* dc = FindDC(hdcDst);
   if (!list || !list->Holds(i) || !dc) return FALSE;
@@ -80,6 +83,7 @@ BOOL WINAPI ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, i
 }
 
 BOOL WINAPI ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyle) {
+  const EntryCall entryCall("ImageList_Draw", himl, i, hdcDst, x, y, fStyle);
   return ImageList_DrawEx(himl, i, hdcDst, x, y, 0, 0, CLR_DEFAULT, CLR_DEFAULT, fStyle);
 }
 }

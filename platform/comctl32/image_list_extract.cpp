@@ -4,6 +4,7 @@
 
 #include "platform/comctl32/image_list.h"
 #include "platform/comctl32/image_list_pixels.h"
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/user32/images/icon_object.h"
 
@@ -12,6 +13,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI ImageList_GetImageInfo(HIMAGELIST himl, int i, IMAGEINFO* pImageInfo) {
+  const EntryCall entryCall("ImageList_GetImageInfo", himl, i, pImageInfo);
   const ImageList* list = FindImageList(himl);
   if (!list || !pImageInfo || !list->Holds(i)) return FALSE;
   *pImageInfo =
@@ -22,6 +24,7 @@ BOOL WINAPI ImageList_GetImageInfo(HIMAGELIST himl, int i, IMAGEINFO* pImageInfo
 // The icon's image has its masked pixels black, so that drawing it with its mask shows the
 // background there.
 HICON WINAPI ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags) try {
+  const EntryCall entryCall("ImageList_GetIcon", himl, i, flags);
   const ImageList* list = FindImageList(himl);
   if (!list || !list->Holds(i) || list->cx == 0 || list->cy == 0) return nullptr;
   auto icon = std::make_unique<IconObject>();

@@ -3,6 +3,7 @@
 #include "platform/comctl32/mdi_client.h"
 #include "platform/comctl32/tab_control.h"
 #include "platform/comctl32/tooltip.h"
+#include "platform/core/call_trace.h"
 #include "platform/user32/controls/predefined_classes.h"
 #include "platform/win32/comctl32.h"
 
@@ -24,9 +25,12 @@ extern const bool quenkar_comctl32_loaded;
 const bool quenkar_comctl32_loaded =
     quenkar::layer::AddPredefinedClasses(RegisterCommonControlClasses);
 
-void WINAPI InitCommonControls() {}
+void WINAPI InitCommonControls() {
+  const quenkar::layer::EntryCall entryCall("InitCommonControls");
+}
 
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
+  const quenkar::layer::EntryCall entryCall("InitCommonControlsEx", init);
   return init && init->dwSize == sizeof(INITCOMMONCONTROLSEX);
 }
 }

@@ -16,6 +16,10 @@ std::string FormatTraceArgument(const void* pointer) {
   return buffer;
 }
 
+std::string FormatTraceArgument(const POINT& point) {
+  return '{' + std::to_string(point.x) + ", " + std::to_string(point.y) + '}';
+}
+
 std::string FormatTraceString(const char* text) {
   if (!text) return "NULL";
   const auto value = reinterpret_cast<std::uintptr_t>(text);

@@ -11,13 +11,10 @@ bool FailureTraceFromEnvironment() {
   return value && std::strcmp(value, "1") == 0;
 }
 
-void ReportFailure(FailureTrace& trace, const char* function, DWORD error) {
-  const std::size_t length = std::strlen(function);
-  const bool traced =
-      trace.lastCall.compare(0, length, function) == 0 && trace.lastCall[length] == '(';
-  std::fprintf(stderr, "quenkar: %s failed: GetLastError %lu\n",
-               traced ? trace.lastCall.c_str() : function, static_cast<unsigned long>(error));
-  trace.lastCall.clear();
+void ReportFailure(const FailureTrace& trace, const char* function, DWORD error) {
+  const std::string call = trace.call ? trace.call->format(*trace.call) : function;
+  std::fprintf(stderr, "quenkar: %s failed: GetLastError %lu\n", call.c_str(),
+               static_cast<unsigned long>(error));
 }
 
 }  // namespace quenkar::layer

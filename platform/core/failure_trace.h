@@ -1,5 +1,5 @@
 // QUENKAR_TRACE=1: every layer call that fails is reported on stderr, one line each, with its
-// arguments where the call is traced and the GetLastError code it leaves.
+// arguments and the GetLastError code it leaves.
 #pragma once
 
 #include <string>
@@ -10,12 +10,20 @@ namespace quenkar::layer {
 
 bool FailureTraceFromEnvironment();
 
-struct FailureTrace {
-  bool enabled = FailureTraceFromEnvironment();  // read when the process starts
-  std::string lastCall;  // the latest traced call, "Name(arg, ...)", while enabled
+// An entry point being run, kept for the report in case it fails; its arguments are formatted
+// only then, as "Name(arg, ...)".
+struct CallNote {
+  std::string (*format)(const CallNote& note);
+  const CallNote* outer = nullptr;  // the entry point that called this one, if any
 };
 
-// `function` is the function that failed; the line names the traced call when it is that one.
-void ReportFailure(FailureTrace& trace, const char* function, DWORD error);
+struct FailureTrace {
+  bool enabled = FailureTraceFromEnvironment();  // read when the process starts
+  const CallNote* call = nullptr;                // the innermost entry point running, while enabled
+};
+
+// `function` is where the failure happened; the line names the entry point running, when the
+// failure happened inside one.
+void ReportFailure(const FailureTrace& trace, const char* function, DWORD error);
 
 }  // namespace quenkar::layer

@@ -1,4 +1,5 @@
 #include "platform/core/process.h"
+#include "platform/core/call_trace.h"
 
 namespace quenkar::layer {
 
@@ -29,9 +30,11 @@ void ResetProcess() {
 extern "C" {
 
 DWORD WINAPI GetLastError() {
+  const quenkar::layer::EntryCall entryCall("GetLastError");
   return quenkar::layer::GetProcess().lastError;
 }
 void WINAPI SetLastError(DWORD error) {
+  const quenkar::layer::EntryCall entryCall("SetLastError", error);
   quenkar::layer::GetProcess().lastError = error;
 }
 }

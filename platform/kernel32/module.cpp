@@ -1,5 +1,6 @@
 // GetModuleHandleA and GetModuleFileNameA for the one module there is: the executable.
 #include "platform/kernel32/module.h"
+#include "platform/core/call_trace.h"
 
 #include <unistd.h>
 
@@ -80,6 +81,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
+  const EntryCall entryCall("GetModuleHandleA", moduleName);
   if (!moduleName) return ExecutableModule();
   const std::string path = ExecutablePath();
   if (EqualIgnoringCase(WithoutExeSuffix(FileNamePart(path)), WithoutExeSuffix(moduleName))) {
@@ -90,6 +92,7 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
 }
 
 DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) try {
+  const EntryCall entryCall("GetModuleFileNameA", module, fileName, size);
   if (!IsExecutableModule(module)) return Fail(ERROR_MOD_NOT_FOUND, DWORD{0});
   if (size == 0) return Fail(ERROR_INSUFFICIENT_BUFFER, DWORD{0});
   if (!fileName) return Fail(ERROR_INVALID_PARAMETER, DWORD{0});

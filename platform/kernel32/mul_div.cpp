@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/call_trace.h"
 #include "platform/win32/kernel32.h"
 
 extern "C" {
 
 int WINAPI MulDiv(int number, int numerator, int denominator) {
+  const quenkar::layer::EntryCall entryCall("MulDiv", number, numerator, denominator);
   if (denominator == 0) return -1;
   const std::int64_t product = std::int64_t{number} * numerator;
   const bool negative = (product < 0) != (denominator < 0);

@@ -1,5 +1,6 @@
 // FindResourceA and friends over the module's resource table. A resource handle (HGLOBAL) is
 // the entry itself, so LockResource can refuse values that name no entry.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/kernel32/module.h"
@@ -11,6 +12,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) try {
+  const EntryCall entryCall("FindResourceA", module, name, type);
   if (!IsExecutableModule(module)) return Fail(ERROR_RESOURCE_DATA_NOT_FOUND, HRSRC{});
   const std::optional<ResourceKey> typeKey = ParseResourceKey(type);
   if (!typeKey) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND, HRSRC{});
@@ -24,6 +26,7 @@ HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) try {
 }
 
 HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource) {
+  const EntryCall entryCall("LoadResource", module, resource);
   if (!IsExecutableModule(module) || !ResourceEntryFromHandle(resource)) {
     return Fail(ERROR_INVALID_HANDLE, HGLOBAL{});
   }
@@ -31,6 +34,7 @@ HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource) {
 }
 
 LPVOID WINAPI LockResource(HGLOBAL data) {
+  const EntryCall entryCall("LockResource", data);
   const ResourceEntry* entry = ResourceEntryFromHandle(data);
   if (!entry) return nullptr;
   // Resource data is read-only; the Win32 signature hands it out as LPVOID.
@@ -38,6 +42,7 @@ LPVOID WINAPI LockResource(HGLOBAL data) {
 }
 
 DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource) {
+  const EntryCall entryCall("SizeofResource", module, resource);
   const ResourceEntry* entry =
       IsExecutableModule(module) ? ResourceEntryFromHandle(resource) : nullptr;
   if (!entry) return Fail(ERROR_INVALID_HANDLE, DWORD{0});
@@ -46,6 +51,7 @@ DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource) {
 
 // Resources live as long as the module; there is nothing to free.
 BOOL WINAPI FreeResource(HGLOBAL) {
+  const EntryCall entryCall("FreeResource");
   return FALSE;
 }
 }

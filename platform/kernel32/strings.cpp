@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/core/call_trace.h"
 #include "platform/win32/kernel32.h"
 
 namespace {
@@ -59,16 +60,19 @@ int Compare(const char* a, const char* b, bool caseMatters) {
 extern "C" {
 
 int WINAPI lstrlenA(LPCSTR lpString) {
+  const quenkar::layer::EntryCall entryCall("lstrlenA", lpString);
   return lpString ? static_cast<int>(std::strlen(lpString)) : 0;
 }
 
 LPSTR WINAPI lstrcpyA(LPSTR lpString1, LPCSTR lpString2) {
+  const quenkar::layer::EntryCall entryCall("lstrcpyA", lpString1, lpString2);
   if (!lpString1 || !lpString2) return nullptr;
   return std::strcpy(lpString1, lpString2);
 }
 
 // Copies at most iMaxLength - 1 characters and always ends the copy with a zero.
 LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLength) {
+  const quenkar::layer::EntryCall entryCall("lstrcpynA", lpString1, lpString2, iMaxLength);
   if (!lpString1 || !lpString2 || iMaxLength <= 0) return iMaxLength == 0 ? lpString1 : nullptr;
   int i = 0;
   for (; i < iMaxLength - 1 && lpString2[i]; ++i) lpString1[i] = lpString2[i];
@@ -77,15 +81,18 @@ LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLength) {
 }
 
 LPSTR WINAPI lstrcatA(LPSTR lpString1, LPCSTR lpString2) {
+  const quenkar::layer::EntryCall entryCall("lstrcatA", lpString1, lpString2);
   if (!lpString1 || !lpString2) return nullptr;
   return std::strcat(lpString1, lpString2);
 }
 
 int WINAPI lstrcmpA(LPCSTR lpString1, LPCSTR lpString2) {
+  const quenkar::layer::EntryCall entryCall("lstrcmpA", lpString1, lpString2);
   return Compare(lpString1, lpString2, true);
 }
 
 int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2) {
+  const quenkar::layer::EntryCall entryCall("lstrcmpiA", lpString1, lpString2);
   return Compare(lpString1, lpString2, false);
 }
 }

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <time.h>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/clock.h"
 #include "platform/core/process.h"
 #include "platform/win32/kernel32.h"
@@ -28,14 +29,17 @@ void Fill(LPSYSTEMTIME out, BrokenDown breakDown) {
 extern "C" {
 
 void WINAPI GetSystemTime(LPSYSTEMTIME lpSystemTime) {
+  const quenkar::layer::EntryCall entryCall("GetSystemTime", lpSystemTime);
   Fill(lpSystemTime, gmtime_r);
 }
 
 void WINAPI GetLocalTime(LPSYSTEMTIME lpSystemTime) {
+  const quenkar::layer::EntryCall entryCall("GetLocalTime", lpSystemTime);
   Fill(lpSystemTime, localtime_r);
 }
 
 void WINAPI Sleep(DWORD dwMilliseconds) {
+  const quenkar::layer::EntryCall entryCall("Sleep", dwMilliseconds);
   using namespace quenkar::layer;
   if (GetProcess().clock.isVirtual) {
     AdvanceVirtualClockTo(ClockNow() + dwMilliseconds);

@@ -2,6 +2,7 @@
 // ExcludeClipRect, GetClipRgn and GetClipBox. The region is kept in device units and saved with
 // the rest of the DC state; drawing keeps to its intersection with the visible area.
 #include "platform/gdi32/dc/clip_region.h"
+#include "platform/core/call_trace.h"
 
 #include <algorithm>
 #include <utility>
@@ -96,6 +97,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) try {
+  const EntryCall entryCall("ExtSelectClipRgn", hdc, hrgn, mode);
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   const RegionObject* region = hrgn ? FindRegion(hrgn) : nullptr;
@@ -106,10 +108,12 @@ int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) try {
 }
 
 int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) {
+  const EntryCall entryCall("SelectClipRgn", hdc, hrgn);
   return ExtSelectClipRgn(hdc, hrgn, RGN_COPY);
 }
 
 int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) try {
+  const EntryCall entryCall("IntersectClipRect", hdc, left, top, right, bottom);
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   const Region area = DeviceArea(*dc, left, top, right, bottom);
@@ -119,6 +123,7 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) 
 }
 
 int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) try {
+  const EntryCall entryCall("ExcludeClipRect", hdc, left, top, right, bottom);
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   const Region area = DeviceArea(*dc, left, top, right, bottom);
@@ -129,6 +134,7 @@ int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) tr
 
 // 1 with a copy of the clip in hrgn, 0 when the DC has none, -1 on error.
 int WINAPI GetClipRgn(HDC hdc, HRGN hrgn) {
+  const EntryCall entryCall("GetClipRgn", hdc, hrgn);
   const DeviceContext* dc = FindDC(hdc);
   RegionObject* region = FindRegion(hrgn);
   if (!dc || !region) return Fail(ERROR_INVALID_HANDLE, -1);
@@ -139,6 +145,7 @@ int WINAPI GetClipRgn(HDC hdc, HRGN hrgn) {
 
 // The bounds of what drawing can reach, in logical units.
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect) try {
+  const EntryCall entryCall("GetClipBox", hdc, lprect);
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, ERROR);
   Canvas canvas;

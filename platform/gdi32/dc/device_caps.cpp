@@ -1,12 +1,14 @@
 // GetDeviceCaps: every DC of the layer describes the one true-colour display.
 #include <cmath>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 
 extern "C" int WINAPI GetDeviceCaps(HDC hdc, int index) {
+  const quenkar::layer::EntryCall entryCall("GetDeviceCaps", hdc, index);
   using namespace quenkar::layer;
   if (!FindDC(hdc)) return 0;
   const Display& display = GetDisplay();

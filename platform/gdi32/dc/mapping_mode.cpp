@@ -2,6 +2,7 @@
 // that take points through them.
 #include <climits>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/caller_memory.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
@@ -89,11 +90,13 @@ using namespace quenkar::layer;
 extern "C" {
 
 int WINAPI GetMapMode(HDC hdc) {
+  const EntryCall entryCall("GetMapMode", hdc);
   const Mapping* m = MappingOf(hdc);
   return m ? m->mode : 0;
 }
 
 int WINAPI SetMapMode(HDC hdc, int iMode) {
+  const EntryCall entryCall("SetMapMode", hdc, iMode);
   Mapping* m = MappingOf(hdc);
   if (!m) return 0;
   if (iMode < MM_MIN || iMode > MM_MAX) return Fail(ERROR_INVALID_PARAMETER, 0);
@@ -103,47 +106,61 @@ int WINAPI SetMapMode(HDC hdc, int iMode) {
 }
 
 BOOL WINAPI SetWindowExtEx(HDC hdc, int x, int y, LPSIZE lpsz) {
+  const EntryCall entryCall("SetWindowExtEx", hdc, x, y, lpsz);
   return SetExtent(hdc, &Mapping::windowExt, x, y, lpsz);
 }
 BOOL WINAPI SetViewportExtEx(HDC hdc, int x, int y, LPSIZE lpsz) {
+  const EntryCall entryCall("SetViewportExtEx", hdc, x, y, lpsz);
   return SetExtent(hdc, &Mapping::viewportExt, x, y, lpsz);
 }
 BOOL WINAPI ScaleWindowExtEx(HDC hdc, int xn, int xd, int yn, int yd, LPSIZE lpsz) {
+  const EntryCall entryCall("ScaleWindowExtEx", hdc, xn, xd, yn, yd, lpsz);
   return ScaleExtent(hdc, &Mapping::windowExt, xn, xd, yn, yd, lpsz);
 }
 BOOL WINAPI ScaleViewportExtEx(HDC hdc, int xn, int xd, int yn, int yd, LPSIZE lpsz) {
+  const EntryCall entryCall("ScaleViewportExtEx", hdc, xn, xd, yn, yd, lpsz);
   return ScaleExtent(hdc, &Mapping::viewportExt, xn, xd, yn, yd, lpsz);
 }
 BOOL WINAPI GetWindowExtEx(HDC hdc, LPSIZE lpsize) {
+  const EntryCall entryCall("GetWindowExtEx", hdc, lpsize);
   return Get(hdc, &Mapping::windowExt, lpsize);
 }
 BOOL WINAPI GetViewportExtEx(HDC hdc, LPSIZE lpsize) {
+  const EntryCall entryCall("GetViewportExtEx", hdc, lpsize);
   return Get(hdc, &Mapping::viewportExt, lpsize);
 }
 
 BOOL WINAPI SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  const EntryCall entryCall("SetWindowOrgEx", hdc, x, y, lppt);
   return SetOrigin(hdc, &Mapping::windowOrg, x, y, lppt);
 }
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  const EntryCall entryCall("SetViewportOrgEx", hdc, x, y, lppt);
   return SetOrigin(hdc, &Mapping::viewportOrg, x, y, lppt);
 }
 BOOL WINAPI OffsetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  const EntryCall entryCall("OffsetWindowOrgEx", hdc, x, y, lppt);
   return OffsetOrigin(hdc, &Mapping::windowOrg, x, y, lppt);
 }
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+  const EntryCall entryCall("OffsetViewportOrgEx", hdc, x, y, lppt);
   return OffsetOrigin(hdc, &Mapping::viewportOrg, x, y, lppt);
 }
 BOOL WINAPI GetWindowOrgEx(HDC hdc, LPPOINT lppoint) {
+  const EntryCall entryCall("GetWindowOrgEx", hdc, lppoint);
   return Get(hdc, &Mapping::windowOrg, lppoint);
 }
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint) {
+  const EntryCall entryCall("GetViewportOrgEx", hdc, lppoint);
   return Get(hdc, &Mapping::viewportOrg, lppoint);
 }
 
 BOOL WINAPI LPtoDP(HDC hdc, LPPOINT lppt, int c) {
+  const EntryCall entryCall("LPtoDP", hdc, lppt, c);
   return ConvertPoints(hdc, lppt, c, LogicalToDevice);
 }
 BOOL WINAPI DPtoLP(HDC hdc, LPPOINT lppt, int c) {
+  const EntryCall entryCall("DPtoLP", hdc, lppt, c);
   return ConvertPoints(hdc, lppt, c, DeviceToLogical);
 }
 }

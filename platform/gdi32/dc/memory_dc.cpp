@@ -1,4 +1,5 @@
 // CreateCompatibleDC and DeleteDC.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 
@@ -7,6 +8,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 HDC WINAPI CreateCompatibleDC(HDC hdc) try {
+  const quenkar::layer::EntryCall entryCall("CreateCompatibleDC", hdc);
   using namespace quenkar::layer;
   if (hdc && !FindDC(hdc)) return nullptr;
   DeviceContext* dc = CreateDC(DCType::Memory);
@@ -16,6 +18,7 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) try {
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {
+  const quenkar::layer::EntryCall entryCall("DeleteDC", hdc);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return FALSE;

@@ -1,4 +1,5 @@
 #include "platform/gdi32/draw/blit.h"
+#include "platform/core/call_trace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -264,6 +265,7 @@ BOOL StretchBetween(HDC hdcDest, BlitRect to, HDC hdcSrc, BlitRect from, DWORD r
 extern "C" {
 
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) try {
+  const EntryCall entryCall("PatBlt", hdc, x, y, w, h, rop);
   DeviceContext* dc = FindDC(hdc);
   if (!dc || RopUsesSource(RopTable(rop))) return FALSE;
   return Blit(*dc, {x, y, w, h}, nullptr, {}, rop);
@@ -273,6 +275,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) try {
 
 BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1,
                    DWORD rop) try {
+  const EntryCall entryCall("BitBlt", hdc, x, y, cx, cy, hdcSrc, x1, y1, rop);
   // Negative sizes describe the same rectangle from its other corner; BitBlt never mirrors.
   long long lx = x, ly = y, lw = cx, lh = cy, sx = x1, sy = y1;
   if (lw < 0) {
@@ -292,6 +295,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
 
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,
                        int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop) try {
+  const EntryCall entryCall("StretchBlt", hdcDest, xDest, yDest, wDest, hDest, hdcSrc, xSrc, ySrc,
+                            wSrc, hSrc, rop);
   return StretchBetween(hdcDest, {xDest, yDest, wDest, hDest}, hdcSrc, {xSrc, ySrc, wSrc, hSrc},
                         rop);
 } catch (...) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/brush_paint.h"
@@ -138,18 +139,21 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt) try {
+  const EntryCall entryCall("PolyBezier", hdc, apt, cpt);
   return DrawBeziers(hdc, apt, cpt > 0x7FFFFFFF ? -1 : int(cpt), false);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt) try {
+  const EntryCall entryCall("PolyBezierTo", hdc, apt, cpt);
   return DrawBeziers(hdc, apt, cpt > 0x7FFFFFFF ? -1 : int(cpt), true);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) try {
+  const EntryCall entryCall("Arc", hdc, x1, y1, x2, y2, x3, y3, x4, y4);
   return DrawArc(hdc, ArcKind::Open, x1, y1, x2, y2, x3, y3, x4, y4);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
@@ -157,12 +161,14 @@ BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
 
 BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2,
                 int yr2) try {
+  const EntryCall entryCall("Pie", hdc, left, top, right, bottom, xr1, yr1, xr2, yr2);
   return DrawArc(hdc, ArcKind::Pie, left, top, right, bottom, xr1, yr1, xr2, yr2);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) try {
+  const EntryCall entryCall("Chord", hdc, x1, y1, x2, y2, x3, y3, x4, y4);
   return DrawArc(hdc, ArcKind::Chord, x1, y1, x2, y2, x3, y3, x4, y4);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
@@ -171,6 +177,7 @@ BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x
 // A line from the current position to the arc's start, the arc, and the position at its end.
 BOOL WINAPI ArcTo(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2,
                   int yr2) try {
+  const EntryCall entryCall("ArcTo", hdc, left, top, right, bottom, xr1, yr1, xr2, yr2);
   Canvas c;
   DeviceContext* dc = Open(hdc, c);
   if (!dc) return FALSE;
@@ -188,6 +195,7 @@ BOOL WINAPI ArcTo(HDC hdc, int left, int top, int right, int bottom, int xr1, in
 // Angles in degrees, counter-clockwise from the x axis; a sweep past a full turn goes round
 // again. The arc direction does not apply.
 BOOL WINAPI AngleArc(HDC hdc, int x, int y, DWORD r, FLOAT StartAngle, FLOAT SweepAngle) try {
+  const EntryCall entryCall("AngleArc", hdc, x, y, r, StartAngle, SweepAngle);
   Canvas c;
   DeviceContext* dc = Open(hdc, c);
   if (!dc) return FALSE;
@@ -212,6 +220,7 @@ BOOL WINAPI AngleArc(HDC hdc, int x, int y, DWORD r, FLOAT StartAngle, FLOAT Swe
 }
 
 int WINAPI SetArcDirection(HDC hdc, int dir) {
+  const EntryCall entryCall("SetArcDirection", hdc, dir);
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, 0);
   if (dir != AD_COUNTERCLOCKWISE && dir != AD_CLOCKWISE) return Fail(ERROR_INVALID_PARAMETER, 0);
@@ -221,6 +230,7 @@ int WINAPI SetArcDirection(HDC hdc, int dir) {
 }
 
 int WINAPI GetArcDirection(HDC hdc) {
+  const EntryCall entryCall("GetArcDirection", hdc);
   const DeviceContext* dc = FindDC(hdc);
   return dc ? dc->state.arcDirection : Fail(ERROR_INVALID_HANDLE, 0);
 }

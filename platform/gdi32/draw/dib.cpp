@@ -1,5 +1,6 @@
 // GetDIBits, SetDIBits and StretchDIBits.
 #include "platform/gdi32/draw/dib.h"
+#include "platform/core/call_trace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -95,6 +96,8 @@ extern "C" {
 // with one, the caller's header says which rows to write and how.
 int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
                      LPBITMAPINFO lpbmi, UINT usage) {
+  const quenkar::layer::EntryCall entryCall("GetDIBits", hdc, hbm, start, cLines, lpvBits, lpbmi,
+                                            usage);
   using namespace quenkar::layer;
   const BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
   if (!FindDC(hdc) || !bitmap || !lpbmi || lpbmi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER))
@@ -131,6 +134,8 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
 
 int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,
                      const BITMAPINFO* lpbmi, UINT ColorUse) try {
+  const quenkar::layer::EntryCall entryCall("SetDIBits", hdc, hbm, start, cLines, lpBits, lpbmi,
+                                            ColorUse);
   using namespace quenkar::layer;
   (void)hdc;  // the DC only matters for palette-relative colours, which resolve alike here
   BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
@@ -165,6 +170,9 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* 
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
                          int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
                          const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop) try {
+  const quenkar::layer::EntryCall entryCall("StretchDIBits", hdc, xDest, yDest, DestWidth,
+                                            DestHeight, xSrc, ySrc, SrcWidth, SrcHeight, lpBits,
+                                            lpbmi, iUsage, rop);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   DibLayout layout;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/draw/dib.h"
@@ -34,6 +35,8 @@ extern "C" {
 // A bitmap compatible with the DC, of the header's size, with the rows when CBM_INIT asks.
 HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flInit,
                               const void* pjBits, const BITMAPINFO* pbmi, UINT iUsage) try {
+  const quenkar::layer::EntryCall entryCall("CreateDIBitmap", hdc, pbmih, flInit, pjBits, pbmi,
+                                            iUsage);
   if (!pbmih || pbmih->biSize < sizeof(BITMAPINFOHEADER)) return nullptr;
   const LONG height = pbmih->biHeight < 0 ? -pbmih->biHeight : pbmih->biHeight;
   HBITMAP bitmap = CreateCompatibleBitmap(hdc, pbmih->biWidth, height);
@@ -52,6 +55,8 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flIn
 int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
                              UINT StartScan, UINT cLines, const void* lpvBits,
                              const BITMAPINFO* lpbmi, UINT ColorUse) try {
+  const quenkar::layer::EntryCall entryCall("SetDIBitsToDevice", hdc, xDest, yDest, w, h, xSrc,
+                                            ySrc, StartScan, cLines, lpvBits, lpbmi, ColorUse);
   using namespace quenkar::layer;
   if (!FindDC(hdc) || !lpvBits || !lpbmi || cLines == 0) return 0;
   const std::vector<BYTE> band = BandInfo(*lpbmi, ColorUse, cLines);

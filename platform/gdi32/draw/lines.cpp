@@ -1,4 +1,5 @@
 // LineTo and Polyline with the selected pen.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/pen_paint.h"
 #include "platform/gdi32/draw/raster.h"
@@ -8,6 +9,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y) try {
+  const quenkar::layer::EntryCall entryCall("LineTo", hdc, x, y);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return FALSE;
@@ -25,6 +27,7 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y) try {
 }
 
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) try {
+  const quenkar::layer::EntryCall entryCall("Polyline", hdc, apt, cpt);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc || !apt || cpt < 2) return FALSE;

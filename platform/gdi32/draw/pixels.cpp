@@ -1,4 +1,5 @@
 // SetPixel and GetPixel.
+#include "platform/core/call_trace.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/draw/raster.h"
 #include "platform/gdi32/objects/bitmap_object.h"
@@ -33,6 +34,7 @@ std::uint32_t* PixelOf(DeviceContext& dc, int x, int y, Canvas& canvas, bool& mo
 extern "C" {
 
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
+  const quenkar::layer::EntryCall entryCall("GetPixel", hdc, x, y);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   Canvas canvas;
@@ -42,6 +44,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
 }
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
+  const quenkar::layer::EntryCall entryCall("SetPixel", hdc, x, y, color);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   Canvas canvas;

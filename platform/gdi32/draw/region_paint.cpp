@@ -1,5 +1,6 @@
 // FillRgn, PaintRgn, FrameRgn and InvertRgn: painting a region's pixels with a brush, the
 // selected brush, a frame of the brush or an inversion. The region is in logical units.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/blit.h"
 #include "platform/gdi32/draw/brush_paint.h"
@@ -42,6 +43,7 @@ Region Border(const Region& region, int width, int height) {
 extern "C" {
 
 BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) try {
+  const EntryCall entryCall("FillRgn", hdc, hrgn, hbr);
   const RegionObject* object = FindRegion(hrgn);
   return object && PaintRegion(hdc, object->region, hbr);
 } catch (...) {
@@ -49,6 +51,7 @@ BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) try {
 }
 
 BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn) try {
+  const EntryCall entryCall("PaintRgn", hdc, hrgn);
   const DeviceContext* dc = FindDC(hdc);
   const RegionObject* object = FindRegion(hrgn);
   return dc && object && PaintRegion(hdc, object->region, dc->state.brush);
@@ -57,6 +60,7 @@ BOOL WINAPI PaintRgn(HDC hdc, HRGN hrgn) try {
 }
 
 BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) try {
+  const EntryCall entryCall("FrameRgn", hdc, hrgn, hbr, w, h);
   const RegionObject* object = FindRegion(hrgn);
   if (!object || w < 0 || h < 0) return FALSE;
   return PaintRegion(hdc, Border(object->region, w, h), hbr);
@@ -65,6 +69,7 @@ BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) try {
 }
 
 BOOL WINAPI InvertRgn(HDC hdc, HRGN hrgn) try {
+  const EntryCall entryCall("InvertRgn", hdc, hrgn);
   DeviceContext* dc = FindDC(hdc);
   const RegionObject* object = FindRegion(hrgn);
   if (!dc || !object) return FALSE;

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/brush_paint.h"
@@ -148,6 +149,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) try {
+  const quenkar::layer::EntryCall entryCall("Rectangle", hdc, left, top, right, bottom);
   using namespace quenkar::layer;
   return DrawShape(hdc, ShapeBox::Kind::Rectangle, left, top, right, bottom);
 } catch (...) {
@@ -155,6 +157,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) try {
 }
 
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) try {
+  const quenkar::layer::EntryCall entryCall("Ellipse", hdc, left, top, right, bottom);
   using namespace quenkar::layer;
   return DrawShape(hdc, ShapeBox::Kind::Ellipse, left, top, right, bottom);
 } catch (...) {
@@ -163,6 +166,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) try {
 
 BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width,
                       int height) try {
+  const quenkar::layer::EntryCall entryCall("RoundRect", hdc, left, top, right, bottom, width,
+                                            height);
   using namespace quenkar::layer;
   const auto magnitude = [](int v) { return int(std::min<long long>(std::llabs(v), INT_MAX)); };
   return DrawShape(hdc, ShapeBox::Kind::RoundRect, left, top, right, bottom, magnitude(width),
@@ -172,6 +177,7 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
 }
 
 BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) try {
+  const quenkar::layer::EntryCall entryCall("Polygon", hdc, apt, cpt);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc || !apt || cpt < 2) return FALSE;

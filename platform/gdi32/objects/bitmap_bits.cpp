@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/caller_memory.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/bitmap_object.h"
@@ -48,6 +49,7 @@ extern "C" {
 
 // With no buffer, the size the whole bitmap needs.
 LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits) try {
+  const quenkar::layer::EntryCall entryCall("GetBitmapBits", hbit, cb, lpvBits);
   using namespace quenkar::layer;
   const BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbit);
   if (!bitmap) return Fail(ERROR_INVALID_HANDLE, LONG{0});
@@ -62,6 +64,7 @@ LONG WINAPI GetBitmapBits(HBITMAP hbit, LONG cb, LPVOID lpvBits) try {
 
 // The first `cb` bytes replace the bitmap's; the rest stay as they were.
 LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const void* pvBits) try {
+  const quenkar::layer::EntryCall entryCall("SetBitmapBits", hbm, cb, pvBits);
   using namespace quenkar::layer;
   BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
   if (!bitmap) return Fail(ERROR_INVALID_HANDLE, LONG{0});

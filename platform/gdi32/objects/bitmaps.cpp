@@ -2,6 +2,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/objects/bitmap_object.h"
@@ -45,6 +46,8 @@ extern "C" {
 
 HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount,
                             const void* lpBits) try {
+  const quenkar::layer::EntryCall entryCall("CreateBitmap", nWidth, nHeight, nPlanes, nBitCount,
+                                            lpBits);
   using namespace quenkar::layer;
   // No planes is no bitmap at all, as an empty size is: the stock one.
   if (nPlanes == 0 && nWidth >= 0 && nHeight >= 0) return DefaultBitmap();
@@ -56,6 +59,7 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
 }
 
 HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* pbm) try {
+  const quenkar::layer::EntryCall entryCall("CreateBitmapIndirect", pbm);
   if (!pbm) return nullptr;
   return CreateBitmap(pbm->bmWidth, pbm->bmHeight, pbm->bmPlanes, pbm->bmBitsPixel, pbm->bmBits);
 } catch (...) {
@@ -63,6 +67,7 @@ HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* pbm) try {
 }
 
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) try {
+  const quenkar::layer::EntryCall entryCall("CreateCompatibleBitmap", hdc, cx, cy);
   using namespace quenkar::layer;
   const DeviceContext* dc = FindDC(hdc);
   if (!dc) return nullptr;

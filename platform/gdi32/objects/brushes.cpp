@@ -1,6 +1,7 @@
 // CreateBrushIndirect and its short forms.
 #include <memory>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/brush_object.h"
@@ -13,6 +14,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) try {
+  const quenkar::layer::EntryCall entryCall("CreateBrushIndirect", plbrush);
   using namespace quenkar::layer;
   if (!plbrush) return nullptr;
   LOGBRUSH logBrush = *plbrush;
@@ -45,6 +47,7 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) try {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) try {
+  const quenkar::layer::EntryCall entryCall("CreateSolidBrush", color);
   const LOGBRUSH brush{BS_SOLID, color, 0};
   return CreateBrushIndirect(&brush);
 } catch (...) {
@@ -52,6 +55,7 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color) try {
 }
 
 HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) try {
+  const quenkar::layer::EntryCall entryCall("CreateHatchBrush", iHatch, color);
   const LOGBRUSH brush{BS_HATCHED, color, ULONG_PTR(unsigned(iHatch))};
   return CreateBrushIndirect(&brush);
 } catch (...) {
@@ -59,6 +63,7 @@ HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) try {
 }
 
 HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) try {
+  const quenkar::layer::EntryCall entryCall("CreatePatternBrush", hbm);
   const LOGBRUSH brush{BS_PATTERN, 0, reinterpret_cast<ULONG_PTR>(hbm)};
   return CreateBrushIndirect(&brush);
 } catch (...) {

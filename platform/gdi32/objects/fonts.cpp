@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/font_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
@@ -12,6 +13,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) try {
+  const quenkar::layer::EntryCall entryCall("CreateFontIndirectA", lplf);
   using namespace quenkar::layer;
   // Huge negative heights are fonts still: the text engine realises them at one pixel an em.
   if (!lplf || lplf->lfHeight > kMaxFontHeight) return nullptr;
@@ -30,6 +32,9 @@ HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientat
                          DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
                          DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality,
                          DWORD iPitchAndFamily, LPCSTR pszFaceName) {
+  const quenkar::layer::EntryCall entryCall(
+      "CreateFontA", cHeight, cWidth, cEscapement, cOrientation, cWeight, bItalic, bUnderline,
+      bStrikeOut, iCharSet, iOutPrecision, iClipPrecision, iQuality, iPitchAndFamily, pszFaceName);
   LOGFONTA lf{};
   lf.lfHeight = cHeight;
   lf.lfWidth = cWidth;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/caller_memory.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/objects/bitmap_object.h"
@@ -79,6 +80,7 @@ int GetPalette(int c, void* pv) {
 extern "C" {
 
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
+  const quenkar::layer::EntryCall entryCall("GetObjectA", h, c, pv);
   using namespace quenkar::layer;
   HandleKind kind = HandleKind::Free;
   GdiObject* object = FindLiveGdiObject(h, &kind);
@@ -104,6 +106,7 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
 }
 
 DWORD WINAPI GetObjectType(HGDIOBJ h) {
+  const quenkar::layer::EntryCall entryCall("GetObjectType", h);
   using namespace quenkar::layer;
   if (const DeviceContext* dc = FindDC(static_cast<HDC>(h)))
     return dc->type == DCType::Memory ? OBJ_MEMDC : OBJ_DC;
@@ -129,6 +132,7 @@ DWORD WINAPI GetObjectType(HGDIOBJ h) {
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
+  const quenkar::layer::EntryCall entryCall("DeleteObject", ho);
   using namespace quenkar::layer;
   HandleKind kind = HandleKind::Free;
   GdiObject* object = FindLiveGdiObject(ho, &kind);
@@ -148,6 +152,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
 }
 
 HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
+  const quenkar::layer::EntryCall entryCall("GetCurrentObject", hdc, type);
   using namespace quenkar::layer;
   const DeviceContext* dc = FindDC(hdc);
   if (!dc) return nullptr;

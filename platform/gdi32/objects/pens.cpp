@@ -2,6 +2,7 @@
 #include <climits>
 #include <memory>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/gdi32/objects/pen_object.h"
@@ -47,6 +48,7 @@ extern "C" {
 // Windows keeps the absolute width and no height, takes the styles it has no cosmetic drawing
 // for (user styles, alternate, 9 to 15) as solid, and answers PS_NULL with the stock null pen.
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) try {
+  const quenkar::layer::EntryCall entryCall("CreatePenIndirect", plpen);
   using namespace quenkar::layer;
   if (!plpen) return nullptr;
   const UINT style = plpen->lopnStyle;
@@ -62,6 +64,7 @@ HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) try {
 }
 
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) try {
+  const quenkar::layer::EntryCall entryCall("CreatePen", iStyle, cWidth, color);
   const LOGPEN pen{UINT(iStyle), {cWidth, 0}, color};
   return CreatePenIndirect(&pen);
 } catch (...) {
@@ -72,6 +75,8 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) try {
 // colour, and nothing for a null brush.
 HPEN WINAPI ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle,
                          const DWORD* pstyle) try {
+  const quenkar::layer::EntryCall entryCall("ExtCreatePen", iPenStyle, cWidth, plbrush, cStyle,
+                                            pstyle);
   using namespace quenkar::layer;
   if (!plbrush || !ValidExtendedPen(iPenStyle, cWidth, *plbrush, cStyle, pstyle))
     return Fail(ERROR_INVALID_PARAMETER, HPEN{});

@@ -1,5 +1,6 @@
 // SelectObject: pens, brushes and fonts into any DC; bitmaps into memory DCs only, and into one
 // DC at a time.
+#include "platform/core/call_trace.h"
 #include "platform/gdi32/dc/device_context.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/object_lookup.h"
@@ -35,6 +36,7 @@ HGDIOBJ SelectBitmap(DeviceContext& dc, BitmapObject& bitmap, HGDIOBJ h) {
 }  // namespace quenkar::layer
 
 extern "C" HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
+  const quenkar::layer::EntryCall entryCall("SelectObject", hdc, h);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   HandleKind kind = HandleKind::Free;

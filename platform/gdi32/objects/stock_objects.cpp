@@ -1,4 +1,5 @@
 #include "platform/gdi32/objects/stock_objects.h"
+#include "platform/core/call_trace.h"
 
 #include <cstring>
 #include <memory>
@@ -104,10 +105,12 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 HGDIOBJ WINAPI GetStockObject(int i) {
+  const quenkar::layer::EntryCall entryCall("GetStockObject", i);
   return quenkar::layer::StockObject(i);
 }
 
 HBRUSH WINAPI GetSysColorBrush(int nIndex) try {
+  const quenkar::layer::EntryCall entryCall("GetSysColorBrush", nIndex);
   using namespace quenkar::layer;
   auto& brushes = Gdi().sysColorBrushes;
   if (nIndex < 0 || nIndex >= int(brushes.size())) return nullptr;

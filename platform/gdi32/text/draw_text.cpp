@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/text/text_layout.h"
@@ -78,6 +79,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format) try {
+  const quenkar::layer::EntryCall entryCall("DrawTextA", hdc, text, count, rect, format);
   using namespace quenkar::layer;
   if (!rect || (!text && count != 0)) return Fail(ERROR_INVALID_PARAMETER, 0);
   TextPainter painter;

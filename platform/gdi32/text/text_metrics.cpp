@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/text/text_painter.h"
@@ -40,6 +41,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) try {
+  const quenkar::layer::EntryCall entryCall("GetTextMetricsA", hdc, metrics);
   using namespace quenkar::layer;
   if (!metrics) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   RealizedFont* font = FontOf(hdc);
@@ -51,6 +53,7 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics) try {
 }
 
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) try {
+  const quenkar::layer::EntryCall entryCall("GetTextExtentPoint32A", hdc, text, count, size);
   using namespace quenkar::layer;
   if (!size || count < 0 || (!text && count > 0)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   RealizedFont* font = FontOf(hdc);
@@ -72,6 +75,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, LPSIZE size) 
 }
 
 int WINAPI GetTextFaceA(HDC hdc, int count, LPSTR face) try {
+  const quenkar::layer::EntryCall entryCall("GetTextFaceA", hdc, count, face);
   using namespace quenkar::layer;
   if (face && count <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);
   RealizedFont* font = FontOf(hdc);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/text/text_painter.h"
@@ -81,6 +82,8 @@ extern "C" {
 
 BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
                         UINT count, const INT* dx) try {
+  const quenkar::layer::EntryCall entryCall("ExtTextOutA", hdc, x, y, options, rect, text, count,
+                                            dx);
   using namespace quenkar::layer;
   if (!text && count != 0) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   TextPainter painter;
@@ -91,6 +94,7 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, L
 }
 
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) try {
+  const quenkar::layer::EntryCall entryCall("TextOutA", hdc, x, y, text, count);
   if (count < 0) return quenkar::layer::Fail(ERROR_INVALID_PARAMETER, FALSE);
   return ExtTextOutA(hdc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
 } catch (...) {
@@ -98,6 +102,7 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR text, int count) try {
 }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
+  const quenkar::layer::EntryCall entryCall("SetTextAlign", hdc, align);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<UINT>(GDI_ERROR));
@@ -108,6 +113,7 @@ UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
 
 // Both report failure as 0x80000000.
 int WINAPI SetTextCharacterExtra(HDC hdc, int extra) {
+  const quenkar::layer::EntryCall entryCall("SetTextCharacterExtra", hdc, extra);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<int>(0x80000000u));
@@ -117,6 +123,7 @@ int WINAPI SetTextCharacterExtra(HDC hdc, int extra) {
 }
 
 int WINAPI GetTextCharacterExtra(HDC hdc) {
+  const quenkar::layer::EntryCall entryCall("GetTextCharacterExtra", hdc);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<int>(0x80000000u));
@@ -124,6 +131,7 @@ int WINAPI GetTextCharacterExtra(HDC hdc) {
 }
 
 UINT WINAPI GetTextAlign(HDC hdc) {
+  const quenkar::layer::EntryCall entryCall("GetTextAlign", hdc);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   if (!dc) return Fail(ERROR_INVALID_HANDLE, static_cast<UINT>(GDI_ERROR));

@@ -14,7 +14,7 @@ namespace {
 std::optional<ScrollBarPlace> ValidScrollBar(HWND hwnd, int which) {
   if (!ValidWindow(hwnd)) return std::nullopt;
   std::optional<ScrollBarPlace> place = FindScrollBar(hwnd, which);
-  if (!place) GetProcess().lastError = ERROR_NO_SCROLLBARS;
+  if (!place) return Fail(ERROR_NO_SCROLLBARS, std::optional<ScrollBarPlace>{});
   return place;
 }
 
@@ -67,6 +67,7 @@ void FollowRange(const ScrollBarPlace& place, bool keepShown) {
 extern "C" {
 
 int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
+  const EntryCall entryCall("SetScrollInfo", hwnd, nBar, lpsi, redraw);
   TraceCall(hwnd, "SetScrollInfo", hwnd, nBar, lpsi, redraw);
   const std::optional<ScrollBarPlace> place = ValidScrollBar(hwnd, nBar);
   if (!place) return 0;
@@ -86,6 +87,7 @@ int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
 }
 
 BOOL WINAPI GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
+  const EntryCall entryCall("GetScrollInfo", hwnd, nBar, lpsi);
   const std::optional<ScrollBarPlace> place = ValidScrollBar(hwnd, nBar);
   if (!place) return FALSE;
   if (!ValidInfoSize(lpsi) || !(lpsi->fMask & SIF_ALL)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
@@ -105,6 +107,7 @@ BOOL WINAPI GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
 
 // The previous position.
 int WINAPI SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw) {
+  const EntryCall entryCall("SetScrollPos", hWnd, nBar, nPos, bRedraw);
   const std::optional<ScrollBarPlace> place = ValidScrollBar(hWnd, nBar);
   if (!place) return 0;
   const int previous = place->bar->pos;
@@ -114,11 +117,13 @@ int WINAPI SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw) {
 }
 
 int WINAPI GetScrollPos(HWND hWnd, int nBar) {
+  const EntryCall entryCall("GetScrollPos", hWnd, nBar);
   const std::optional<ScrollBarPlace> place = ValidScrollBar(hWnd, nBar);
   return place ? place->bar->pos : 0;
 }
 
 BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw) {
+  const EntryCall entryCall("SetScrollRange", hWnd, nBar, nMinPos, nMaxPos, bRedraw);
   if (!ValidScrollBar(hWnd, nBar)) return FALSE;
   SCROLLINFO info{sizeof info, SIF_RANGE, nMinPos, nMaxPos, 0, 0, 0};
   SetScrollInfo(hWnd, nBar, &info, bRedraw);
@@ -126,6 +131,7 @@ BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL b
 }
 
 BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos) {
+  const EntryCall entryCall("GetScrollRange", hWnd, nBar, lpMinPos, lpMaxPos);
   const std::optional<ScrollBarPlace> place = ValidScrollBar(hWnd, nBar);
   if (!place) return FALSE;
   if (!lpMinPos || !lpMaxPos) return Fail(ERROR_INVALID_PARAMETER, FALSE);
@@ -135,6 +141,7 @@ BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos) 
 }
 
 BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow) {
+  const EntryCall entryCall("ShowScrollBar", hWnd, wBar, bShow);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (wBar == SB_CTL) {
@@ -150,6 +157,7 @@ BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow) {
 
 // FALSE when the arrows were already in that state.
 BOOL WINAPI EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows) {
+  const EntryCall entryCall("EnableScrollBar", hWnd, wSBflags, wArrows);
   if (!ValidWindow(hWnd)) return FALSE;
   bool changed = false;
   for (const int which : {SB_HORZ, SB_VERT, SB_CTL}) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/caller_memory.h"
 #include "platform/user32/defwindowproc/default_messages.h"
 #include "platform/user32/input/activation.h"
@@ -115,6 +116,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  const EntryCall entryCall("DefWindowProcA", hWnd, Msg, wParam, lParam);
   Window* window = FindWindowObject(hWnd);
   if (!window) return 0;
   switch (Msg) {

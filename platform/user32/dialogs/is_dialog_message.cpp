@@ -1,6 +1,7 @@
 // IsDialogMessageA: the dialog keyboard interface for any window playing the dialog. Every
 // message for the window or its descendants is taken; navigation keys are consumed, the rest
 // is translated and dispatched here.
+#include "platform/core/call_trace.h"
 #include "platform/user32/dialogs/dialog_keyboard.h"
 #include "platform/user32/windows/window_tree.h"
 #include "platform/win32/user32_input.h"
@@ -59,6 +60,7 @@ bool HandleChar(HWND dialog, const MSG& msg) {
 extern "C" {
 
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg) {
+  const EntryCall entryCall("IsDialogMessageA", hDlg, lpMsg);
   if (!lpMsg || !hDlg) return FALSE;
   Window* dialog = FindWindowObject(hDlg);
   if (!dialog || !IsSelfOrDescendant(FindWindowObject(lpMsg->hwnd), hDlg)) return FALSE;

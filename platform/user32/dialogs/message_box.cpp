@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/display/display.h"
 #include "platform/user32/dialogs/dialog_keyboard.h"
@@ -205,6 +206,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) try {
+  const EntryCall entryCall("MessageBoxA", hWnd, lpText, lpCaption, uType);
   if (hWnd && !ValidWindow(hWnd)) return 0;
   return RunMessageBox(hWnd, lpText ? lpText : "", lpCaption ? lpCaption : "Error", uType);
 } catch (...) {

@@ -1,4 +1,5 @@
 // CopyImage: a new bitmap, icon or cursor, optionally resized or made monochrome.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/object_lookup.h"
@@ -52,6 +53,7 @@ HANDLE CopyIconImage(HICON h, int cx, int cy, UINT flags) {
 extern "C" {
 
 HANDLE WINAPI CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
+  const quenkar::layer::EntryCall entryCall("CopyImage", h, type, cx, cy, flags);
   using namespace quenkar::layer;
   return FailWhenMemoryRunsOut(HANDLE{}, [&] {
     switch (type) {

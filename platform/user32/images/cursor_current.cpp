@@ -1,5 +1,6 @@
 // SetCursor and GetCursor. The display is told about every change so a real pointer follows.
 #include "platform/user32/images/cursor_current.h"
+#include "platform/core/call_trace.h"
 
 #include <new>
 #include <vector>
@@ -52,6 +53,7 @@ bool IsCurrentCursor(HCURSOR h) {
 extern "C" {
 
 HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
+  const quenkar::layer::EntryCall entryCall("SetCursor", hCursor);
   using namespace quenkar::layer;
   const HCURSOR previous = CurrentCursor();
   if (hCursor && !FindIcon(hCursor)) return Fail(ERROR_INVALID_CURSOR_HANDLE, HCURSOR{});
@@ -62,11 +64,13 @@ HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
 }
 
 HCURSOR WINAPI GetCursor() {
+  const quenkar::layer::EntryCall entryCall("GetCursor");
   return quenkar::layer::CurrentCursor();
 }
 
 // Windows keeps the counter per thread; the layer's single thread of windows makes it one.
 int WINAPI ShowCursor(BOOL bShow) {
+  const quenkar::layer::EntryCall entryCall("ShowCursor", bShow);
   using namespace quenkar::layer;
   const HCURSOR cursor = CurrentCursor();
   int& count = User32().images.cursorShowCount;

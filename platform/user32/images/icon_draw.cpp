@@ -2,6 +2,7 @@
 // alpha channel are blended over the destination instead.
 #include <algorithm>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/dc/device_context.h"
@@ -107,6 +108,8 @@ extern "C" {
 BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth,
                        UINT /*istepIfAniCur: no animated cursors*/, HBRUSH hbrFlickerFreeDraw,
                        UINT diFlags) try {
+  const quenkar::layer::EntryCall entryCall("DrawIconEx", hdc, xLeft, yTop, hIcon, cxWidth, cyWidth,
+                                            hbrFlickerFreeDraw, diFlags);
   using namespace quenkar::layer;
   if (!FindDC(hdc)) return Fail(ERROR_INVALID_HANDLE, FALSE);
   const IconObject* icon = FindIcon(hIcon);
@@ -133,6 +136,7 @@ BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, i
 }
 
 BOOL WINAPI DrawIcon(HDC hDC, int X, int Y, HICON hIcon) try {
+  const quenkar::layer::EntryCall entryCall("DrawIcon", hDC, X, Y, hIcon);
   return DrawIconEx(hDC, X, Y, hIcon, 0, 0, 0, nullptr, DI_NORMAL | DI_COMPAT | DI_DEFAULTSIZE);
 } catch (...) {
   return FailForLackOfMemory(FALSE);

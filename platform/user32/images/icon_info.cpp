@@ -1,6 +1,7 @@
 // CreateIconIndirect, GetIconInfo and CopyIcon: icons to and from pairs of bitmaps.
 #include <memory>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/draw/colors.h"
@@ -59,6 +60,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 HICON WINAPI CreateIconIndirect(PICONINFO piconinfo) try {
+  const quenkar::layer::EntryCall entryCall("CreateIconIndirect", piconinfo);
   using namespace quenkar::layer;
   if (!piconinfo) return Fail(ERROR_INVALID_PARAMETER, HICON{});
   auto icon = IconFromBitmaps(*piconinfo);
@@ -69,6 +71,7 @@ HICON WINAPI CreateIconIndirect(PICONINFO piconinfo) try {
 }
 
 BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo) try {
+  const quenkar::layer::EntryCall entryCall("GetIconInfo", hIcon, piconinfo);
   using namespace quenkar::layer;
   const IconObject* icon = FindIcon(hIcon);
   if (!icon) return Fail(ERROR_INVALID_CURSOR_HANDLE, FALSE);
@@ -91,6 +94,7 @@ BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo) try {
 }
 
 HICON WINAPI CopyIcon(HICON hIcon) try {
+  const quenkar::layer::EntryCall entryCall("CopyIcon", hIcon);
   using namespace quenkar::layer;
   const IconObject* icon = FindIcon(hIcon);
   if (!icon) return Fail(ERROR_INVALID_CURSOR_HANDLE, HICON{});

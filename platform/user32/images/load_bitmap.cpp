@@ -7,6 +7,7 @@
 extern "C" {
 
 HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName) {
+  const quenkar::layer::EntryCall entryCall("LoadBitmapA", hInstance, lpBitmapName);
   using namespace quenkar::layer;
   TraceCall(nullptr, "LoadBitmapA", hInstance, lpBitmapName);
   if (!hInstance) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, HBITMAP{});

@@ -1,4 +1,5 @@
 // LoadImageA: files, module resources and the predefined images, with shared resource loads.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/object_lookup.h"
@@ -85,6 +86,7 @@ HANDLE LoadAnyImage(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UIN
 extern "C" {
 
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad) {
+  const quenkar::layer::EntryCall entryCall("LoadImageA", hInst, name, type, cx, cy, fuLoad);
   using namespace quenkar::layer;
   return FailWhenMemoryRunsOut(HANDLE{},
                                [&] { return LoadAnyImage(hInst, name, type, cx, cy, fuLoad); });

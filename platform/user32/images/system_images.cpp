@@ -1,6 +1,7 @@
 // LoadIconA and LoadCursorA: the shared system images by IDI_ and IDC_ value, and shared
 // resource images of the module at the system size.
 #include "platform/user32/images/system_images.h"
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/user32/images/image_art.h"
@@ -37,6 +38,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) try {
+  const quenkar::layer::EntryCall entryCall("LoadIconA", hInstance, lpIconName);
   using namespace quenkar::layer;
   if (!hInstance) {
     if (!IS_INTRESOURCE(lpIconName)) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, HICON{});
@@ -50,6 +52,7 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) try {
 }
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) try {
+  const quenkar::layer::EntryCall entryCall("LoadCursorA", hInstance, lpCursorName);
   using namespace quenkar::layer;
   if (!hInstance) {
     if (!IS_INTRESOURCE(lpCursorName)) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, HCURSOR{});

@@ -119,14 +119,17 @@ using namespace quenkar::layer;
 extern "C" {
 
 HWND WINAPI GetActiveWindow() {
+  const EntryCall entryCall("GetActiveWindow");
   return User32().windows.active;
 }
 
 HWND WINAPI GetForegroundWindow() {
+  const EntryCall entryCall("GetForegroundWindow");
   return User32().windows.active;
 }
 
 HWND WINAPI SetActiveWindow(HWND hWnd) {
+  const EntryCall entryCall("SetActiveWindow", hWnd);
   TraceCall(hWnd, "SetActiveWindow", hWnd);
   WindowState& state = User32().windows;
   const HWND previous = state.active;
@@ -143,6 +146,7 @@ HWND WINAPI SetActiveWindow(HWND hWnd) {
 }
 
 BOOL WINAPI SetForegroundWindow(HWND hWnd) {
+  const EntryCall entryCall("SetForegroundWindow", hWnd);
   Window* window = FindWindowObject(hWnd);
   if (!window || hWnd == User32().windows.desktop) return FALSE;
   Activate(TopLevelAncestor(window)->handle, false, true);

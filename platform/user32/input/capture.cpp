@@ -1,5 +1,6 @@
 // SetCapture, ReleaseCapture and GetCapture; the window losing the capture gets
 // WM_CAPTURECHANGED with the window gaining it.
+#include "platform/core/call_trace.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_lookup.h"
 
@@ -8,6 +9,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HWND WINAPI SetCapture(HWND hWnd) {
+  const EntryCall entryCall("SetCapture", hWnd);
   WindowState& state = User32().windows;
   const Window* window = ValidWindow(hWnd);
   if (!window || hWnd == state.desktop || window->beingDestroyed) return nullptr;
@@ -20,6 +22,7 @@ HWND WINAPI SetCapture(HWND hWnd) {
 }
 
 BOOL WINAPI ReleaseCapture() {
+  const EntryCall entryCall("ReleaseCapture");
   WindowState& state = User32().windows;
   const HWND previous = state.capture;
   if (!previous) return TRUE;
@@ -29,6 +32,7 @@ BOOL WINAPI ReleaseCapture() {
 }
 
 HWND WINAPI GetCapture() {
+  const EntryCall entryCall("GetCapture");
   return User32().windows.capture;
 }
 }

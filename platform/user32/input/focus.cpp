@@ -67,11 +67,13 @@ using namespace quenkar::layer;
 extern "C" {
 
 HWND WINAPI SetFocus(HWND hWnd) {
+  const EntryCall entryCall("SetFocus", hWnd);
   TraceCall(hWnd, "SetFocus", hWnd);
   return SetFocusUntraced(hWnd);
 }
 
 HWND WINAPI GetFocus() {
+  const EntryCall entryCall("GetFocus");
   return User32().windows.focus;
 }
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/process.h"
 #include "platform/user32/input/key_characters.h"
 #include "platform/user32/input/key_codes.h"
@@ -130,16 +131,19 @@ using namespace quenkar::layer;
 extern "C" {
 
 UINT WINAPI MapVirtualKeyA(UINT uCode, UINT uMapType) {
+  const EntryCall entryCall("MapVirtualKeyA", uCode, uMapType);
   return MapKey(uCode, uMapType);
 }
 
 SHORT WINAPI VkKeyScanA(CHAR ch) {
+  const EntryCall entryCall("VkKeyScanA", ch);
   return ScanCharacter(ch);
 }
 
 // lParam as WM_KEYDOWN carries it: the scan code in bits 16-23, the extended flag in bit 24,
 // and in bit 25 "do not care" about left and right Shift and Ctrl.
 int WINAPI GetKeyNameTextA(LONG lParam, LPSTR lpString, int cchSize) {
+  const EntryCall entryCall("GetKeyNameTextA", lParam, lpString, cchSize);
   if (!lpString || cchSize <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);
   UINT scan = (UINT(lParam) >> 16) & 0xFF;
   bool extended = (lParam >> 24) & 1;

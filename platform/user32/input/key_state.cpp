@@ -1,4 +1,5 @@
 // GetKeyState (the keys as far as the retrieved input says) and GetAsyncKeyState (as injected).
+#include "platform/core/call_trace.h"
 #include "platform/core/process.h"
 #include "platform/user32/user32_state.h"
 #include "platform/win32/user32_input.h"
@@ -22,11 +23,13 @@ bool ValidKey(int vk) {
 extern "C" {
 
 SHORT WINAPI GetKeyState(int nVirtKey) {
+  const EntryCall entryCall("GetKeyState", nVirtKey);
   if (!ValidKey(nVirtKey)) return 0;
   return StateWord(User32().queue.keyState[static_cast<size_t>(nVirtKey)]);
 }
 
 SHORT WINAPI GetAsyncKeyState(int vKey) {
+  const EntryCall entryCall("GetAsyncKeyState", vKey);
   if (!ValidKey(vKey)) return 0;
   return StateWord(User32().queue.asyncKeyState[static_cast<size_t>(vKey)] & 0x80);
 }

@@ -2,6 +2,7 @@
 // client area, or WM_NCMOUSELEAVE its non-client area with TME_NONCLIENT, once per request.
 // Hover tracking is not offered.
 #include "platform/user32/input/mouse_leave.h"
+#include "platform/core/call_trace.h"
 
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
@@ -37,6 +38,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) try {
+  const EntryCall entryCall("TrackMouseEvent", lpEventTrack);
   if (!lpEventTrack || lpEventTrack->cbSize != sizeof(TRACKMOUSEEVENT))
     return Fail(ERROR_INVALID_PARAMETER, FALSE);
   TRACKMOUSEEVENT& request = *lpEventTrack;

@@ -22,6 +22,7 @@ void RecalculateFrame(HWND hwnd) {
 extern "C" {
 
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu) {
+  const EntryCall entryCall("SetMenu", hWnd, hMenu);
   TraceCall(hWnd, "SetMenu", hWnd, hMenu);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
@@ -33,6 +34,7 @@ BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu) {
 }
 
 HMENU WINAPI GetMenu(HWND hWnd) {
+  const EntryCall entryCall("GetMenu", hWnd);
   const Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
   // A child has no menu bar: its menu word is its control ID, and GetMenu returns that.
@@ -42,6 +44,7 @@ HMENU WINAPI GetMenu(HWND hWnd) {
 }
 
 BOOL WINAPI DrawMenuBar(HWND hWnd) {
+  const EntryCall entryCall("DrawMenuBar", hWnd);
   TraceCall(hWnd, "DrawMenuBar", hWnd);
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;

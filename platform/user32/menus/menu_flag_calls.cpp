@@ -47,6 +47,7 @@ bool ValidPopup(UINT flags, UINT_PTR id) {
 extern "C" {
 
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) try {
+  const EntryCall entryCall("AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
   TraceCall(nullptr, "AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
   if (!ValidMenu(hMenu)) return FALSE;
   if (!ValidPopup(uFlags, uIDNewItem)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
@@ -58,6 +59,7 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
 
 BOOL WINAPI InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem,
                         LPCSTR lpNewItem) try {
+  const EntryCall entryCall("InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem, lpNewItem);
   TraceCall(nullptr, "InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem, lpNewItem);
   if (!ValidMenu(hMenu)) return FALSE;
   if (!ValidPopup(uFlags, uIDNewItem)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
@@ -70,6 +72,7 @@ BOOL WINAPI InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNe
 // A drop-down the entry opened and no longer opens is destroyed with the change.
 BOOL WINAPI ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem,
                         LPCSTR lpNewItem) try {
+  const EntryCall entryCall("ModifyMenuA", hMnu, uPosition, uFlags, uIDNewItem, lpNewItem);
   TraceCall(nullptr, "ModifyMenuA", hMnu, uPosition, uFlags, uIDNewItem, lpNewItem);
   Menu* root = ValidMenu(hMnu);
   if (!root) return FALSE;
@@ -92,6 +95,7 @@ BOOL WINAPI ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNew
 
 // The entry's text without the terminator; with no buffer, its length.
 int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags) try {
+  const EntryCall entryCall("GetMenuStringA", hMenu, uIDItem, lpString, cchMax, flags);
   Menu* root = ValidMenu(hMenu);
   if (!root) return 0;
   const ItemRef found = FindItem(*root, uIDItem, (flags & MF_BYPOSITION) != 0);
@@ -109,6 +113,7 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
 
 // One default entry a menu: the new one loses nothing, the others lose the mark; -1 clears it.
 BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos) try {
+  const EntryCall entryCall("SetMenuDefaultItem", hMenu, uItem, fByPos);
   Menu* menu = ValidMenu(hMenu);
   if (!menu) return FALSE;
   MenuItem* chosen = nullptr;
@@ -126,6 +131,7 @@ BOOL WINAPI SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos) try {
 }
 
 UINT WINAPI GetMenuDefaultItem(HMENU hMenu, UINT fByPos, UINT /*gmdiFlags*/) {
+  const EntryCall entryCall("GetMenuDefaultItem", hMenu, fByPos);
   const Menu* menu = ValidMenu(hMenu);
   if (!menu) return static_cast<UINT>(-1);
   for (std::size_t i = 0; i < menu->items.size(); ++i) {

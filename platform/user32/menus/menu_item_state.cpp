@@ -15,7 +15,7 @@ ItemRef FindForFlags(HMENU menu, UINT item, UINT flags) {
   Menu* root = ValidMenu(menu);
   if (!root) return {};
   ItemRef found = FindItem(*root, item, (flags & MF_BYPOSITION) != 0);
-  if (!found) GetProcess().lastError = ERROR_MENU_ITEM_NOT_FOUND;
+  if (!found) return Fail(ERROR_MENU_ITEM_NOT_FOUND, ItemRef{});
   return found;
 }
 
@@ -25,6 +25,7 @@ extern "C" {
 
 // Only the two disabled bits of `enable` count; MF_POPUP and the rest are ignored.
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) try {
+  const EntryCall entryCall("EnableMenuItem", menu, idEnableItem, enable);
   TraceCall(nullptr, "EnableMenuItem", menu, idEnableItem, enable);
   const ItemRef found = FindForFlags(menu, idEnableItem, enable);
   if (!found) return static_cast<BOOL>(kNotFound);
@@ -39,6 +40,7 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) try {
 }
 
 DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) try {
+  const EntryCall entryCall("CheckMenuItem", menu, idCheckItem, check);
   TraceCall(nullptr, "CheckMenuItem", menu, idCheckItem, check);
   const ItemRef found = FindForFlags(menu, idCheckItem, check);
   if (!found) return kNotFound;
@@ -51,6 +53,7 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) try {
 }
 
 BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) try {
+  const EntryCall entryCall("CheckMenuRadioItem", menu, first, last, check, flags);
   TraceCall(nullptr, "CheckMenuRadioItem", menu, first, last, check, flags);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;

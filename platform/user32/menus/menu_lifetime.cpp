@@ -71,6 +71,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HMENU WINAPI CreateMenu() try {
+  const EntryCall entryCall("CreateMenu");
   TraceCall(nullptr, "CreateMenu");
   Menu* menu = NewMenu(false);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
@@ -79,6 +80,7 @@ HMENU WINAPI CreateMenu() try {
 }
 
 HMENU WINAPI CreatePopupMenu() try {
+  const EntryCall entryCall("CreatePopupMenu");
   TraceCall(nullptr, "CreatePopupMenu");
   Menu* menu = NewMenu(true);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
@@ -87,6 +89,7 @@ HMENU WINAPI CreatePopupMenu() try {
 }
 
 BOOL WINAPI DestroyMenu(HMENU menu) try {
+  const EntryCall entryCall("DestroyMenu", menu);
   TraceCall(nullptr, "DestroyMenu", menu);
   Menu* object = ValidMenu(menu);
   if (!object) return FALSE;
@@ -97,6 +100,7 @@ BOOL WINAPI DestroyMenu(HMENU menu) try {
 }
 
 BOOL WINAPI IsMenu(HMENU menu) {
+  const EntryCall entryCall("IsMenu", menu);
   return FindMenuObject(menu) != nullptr;
 }
 }

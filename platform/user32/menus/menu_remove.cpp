@@ -27,6 +27,7 @@ std::optional<HMENU> TakeItem(HMENU menu, UINT position, UINT flags) {
 extern "C" {
 
 BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags) try {
+  const EntryCall entryCall("RemoveMenu", menu, position, flags);
   TraceCall(nullptr, "RemoveMenu", menu, position, flags);
   return TakeItem(menu, position, flags).has_value();
 } catch (...) {
@@ -34,6 +35,7 @@ BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags) try {
 }
 
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags) try {
+  const EntryCall entryCall("DeleteMenu", menu, position, flags);
   TraceCall(nullptr, "DeleteMenu", menu, position, flags);
   const std::optional<HMENU> sub = TakeItem(menu, position, flags);
   if (!sub) return FALSE;

@@ -82,6 +82,7 @@ extern "C" {
 
 BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd,
                              LPTPMPARAMS lptpm) try {
+  const EntryCall entryCall("TrackPopupMenuEx", hMenu, uFlags, x, y, hWnd, lptpm);
   TraceCall(hWnd, "TrackPopupMenuEx", hMenu, uFlags, x, y, hWnd, lptpm);
   Menu* menu = ValidMenu(hMenu);
   if (!menu || !ValidWindow(hWnd)) return FALSE;
@@ -109,11 +110,13 @@ BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd,
 
 // Ends the menu loop that runs, if any.
 BOOL WINAPI EndMenu() {
+  const EntryCall entryCall("EndMenu");
   CancelMenuLoop();
   return TRUE;
 }
 
 BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem) try {
+  const EntryCall entryCall("GetMenuItemRect", hWnd, hMenu, uItem, lprcItem);
   if (!ValidMenu(hMenu) || !lprcItem) return FALSE;
   RECT rect{};
   if (!MenuItemRect(hWnd, hMenu, uItem, rect)) return FALSE;

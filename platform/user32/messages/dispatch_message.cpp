@@ -1,6 +1,7 @@
 // DispatchMessageA: into the window procedure, or into the TIMERPROC a WM_TIMER carries.
 #include <algorithm>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/clock.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/send_message.h"
@@ -36,6 +37,7 @@ LRESULT DispatchTimerProcedure(const MSG& msg) {
 extern "C" {
 
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
+  const EntryCall entryCall("DispatchMessageA", lpMsg);
   if (!lpMsg) return Fail(ERROR_NOACCESS, 0);
   if (lpMsg->message == WM_QUIT) return 0;
   if (lpMsg->message == WM_TIMER && lpMsg->lParam) return DispatchTimerProcedure(*lpMsg);

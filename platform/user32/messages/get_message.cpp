@@ -8,6 +8,7 @@
 // the pause, it fails with ERROR_NOT_ENOUGH_MEMORY.
 #include <new>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/messages/message_wait.h"
@@ -18,6 +19,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
+  const EntryCall entryCall("GetMessageA", lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax);
   if (!lpMsg) return Fail(ERROR_NOACCESS, -1);
   if (!ValidRetrievalWindow(hWnd)) return -1;
   const MessageFilter filter = MakeFilter(hWnd, wMsgFilterMin, wMsgFilterMax);

@@ -2,6 +2,7 @@
 // painted and takes the display's pending input, as Windows' PeekMessage takes input into the
 // queue, so a loop that only polls still sees the user and shows its window; then the idle hook
 // gets one chance.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
@@ -16,6 +17,7 @@ extern "C" {
 
 BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
                          UINT wRemoveMsg) {
+  const EntryCall entryCall("PeekMessageA", lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg);
   if (!lpMsg) return Fail(ERROR_NOACCESS, FALSE);
   if (!ValidRetrievalWindow(hWnd)) return FALSE;
   const MessageFilter filter = MakeFilter(hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg);

@@ -1,5 +1,6 @@
 // PostMessageA and PostQuitMessage. The quit request is a flag, not a queue entry, so that
 // everything posted before or after it is retrieved first.
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/message_queue.h"
 #include "platform/user32/user32_state.h"
@@ -43,6 +44,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  const EntryCall entryCall("PostMessageA", hWnd, Msg, wParam, lParam);
   if (hWnd && !ValidWindow(hWnd)) return FALSE;
   if (CarriesPointers(Msg)) return Fail(ERROR_MESSAGE_SYNC_ONLY, FALSE);
   return FailWhenMemoryRunsOut(BOOL{FALSE},
@@ -50,6 +52,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void WINAPI PostQuitMessage(int nExitCode) {
+  const EntryCall entryCall("PostQuitMessage", nExitCode);
   QueueState& queue = User32().queue;
   queue.quitPending = true;
   queue.quitCode = nExitCode;

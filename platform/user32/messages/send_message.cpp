@@ -1,5 +1,6 @@
 // SendMessageA and CallWindowProcA: direct calls of the window procedure on this thread.
 #include "platform/user32/messages/send_message.h"
+#include "platform/core/call_trace.h"
 
 #include "platform/core/out_of_memory.h"
 #include "platform/user32/messages/message_watch.h"
@@ -33,6 +34,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  const EntryCall entryCall("SendMessageA", hWnd, Msg, wParam, lParam);
   Window* window = ValidWindow(hWnd);
   if (!window) return 0;
   return CallProcedure(window->procedure, hWnd, Msg, wParam, lParam);
@@ -40,6 +42,7 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam,
                                LPARAM lParam) {
+  const EntryCall entryCall("CallWindowProcA", lpPrevWndFunc, hWnd, Msg, wParam, lParam);
   if (!lpPrevWndFunc) return 0;
   return CallProcedure(lpPrevWndFunc, hWnd, Msg, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 // SetTimer and KillTimer. WM_TIMER is made at retrieval time from the timer list, so a killed
 // timer never delivers and at most one WM_TIMER per timer is ever pending.
 #include "platform/user32/messages/timers.h"
+#include "platform/core/call_trace.h"
 
 #include <algorithm>
 
@@ -67,6 +68,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) try {
+  const EntryCall entryCall("SetTimer", hWnd, nIDEvent, uElapse, lpTimerFunc);
   if (hWnd && !ValidWindow(hWnd)) return 0;
   const UINT period = ClampPeriod(uElapse);
   Timer* timer = FindTimer(hWnd, nIDEvent);
@@ -85,6 +87,7 @@ UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC l
 }
 
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
+  const EntryCall entryCall("KillTimer", hWnd, uIDEvent);
   if (hWnd && !ValidWindow(hWnd)) return FALSE;
   auto& timers = Timers();
   const auto it = std::find_if(timers.begin(), timers.end(),

@@ -1,5 +1,6 @@
 // TranslateMessage: a key press that gives a character posts WM_CHAR (WM_SYSCHAR for a system
 // key) right behind it, so it is retrieved before the key's release.
+#include "platform/core/call_trace.h"
 #include "platform/core/process.h"
 #include "platform/user32/input/key_characters.h"
 #include "platform/user32/messages/message_queue.h"
@@ -30,6 +31,7 @@ char TypedCharacter(const MSG& msg, const Modifiers& modifiers) {
 extern "C" {
 
 BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
+  const EntryCall entryCall("TranslateMessage", lpMsg);
   if (!lpMsg) return FALSE;
   switch (lpMsg->message) {
     case WM_KEYDOWN:

@@ -1,6 +1,7 @@
 // Frame metrics, client rectangle, size limits and hit testing from the window's styles;
 // AdjustWindowRectEx applies the same layout backwards.
 #include "platform/user32/nonclient/nonclient.h"
+#include "platform/core/call_trace.h"
 
 #include "platform/display/display.h"
 #include "platform/user32/windows/style_rules.h"
@@ -220,6 +221,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle) {
+  const EntryCall entryCall("AdjustWindowRectEx", lpRect, dwStyle, bMenu, dwExStyle);
   if (!lpRect) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   const RECT insets = NonClientInsets(dwStyle, dwExStyle, bMenu != FALSE, false);
   *lpRect = {lpRect->left - insets.left, lpRect->top - insets.top, lpRect->right + insets.right,
@@ -228,6 +230,7 @@ BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD d
 }
 
 BOOL WINAPI AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu) {
+  const EntryCall entryCall("AdjustWindowRect", lpRect, dwStyle, bMenu);
   return AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0);
 }
 }

@@ -51,6 +51,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
+  const EntryCall entryCall("BeginPaint", hWnd, lpPaint);
   if (!ValidWindow(hWnd)) return nullptr;
   if (!lpPaint) return Fail(ERROR_INVALID_PARAMETER, HDC{});
   if (!PaintFrameIfPending(hWnd)) return nullptr;
@@ -71,6 +72,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 }
 
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
+  const EntryCall entryCall("EndPaint", hWnd, lpPaint);
   if (!lpPaint) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   // The DC goes even when its window was destroyed while painting.
   CloseWindowDC(hWnd, lpPaint->hdc);

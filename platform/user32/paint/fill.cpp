@@ -1,6 +1,7 @@
 // FillRect, FrameRect and InvertRect: USER32's rectangle painting, which ignores the DC's mix.
 #include <algorithm>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/gdi32/draw/blit.h"
 #include "platform/gdi32/draw/brush_paint.h"
@@ -29,6 +30,7 @@ using quenkar::layer::FailForLackOfMemory;
 extern "C" {
 
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  const quenkar::layer::EntryCall entryCall("FillRect", hDC, lprc, hbr);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hDC);
   const HBRUSH brush = BrushFor(hbr);
@@ -40,6 +42,7 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 }
 
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  const quenkar::layer::EntryCall entryCall("FrameRect", hDC, lprc, hbr);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hDC);
   const HBRUSH brush = BrushFor(hbr);
@@ -58,6 +61,7 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 }
 
 BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc) try {
+  const quenkar::layer::EntryCall entryCall("InvertRect", hDC, lprc);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hDC);
   if (!dc || !lprc) return FALSE;

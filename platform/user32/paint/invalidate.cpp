@@ -24,6 +24,7 @@ void InvalidateEveryTopLevel(bool erase) {
 extern "C" {
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
+  const EntryCall entryCall("InvalidateRect", hWnd, lpRect, bErase);
   TraceCall(hWnd, "InvalidateRect", hWnd, lpRect ? lpRect->left : 0, lpRect ? lpRect->top : 0,
             lpRect ? lpRect->right : 0, lpRect ? lpRect->bottom : 0, bErase);
   if (!hWnd || hWnd == User32().windows.desktop) {
@@ -42,6 +43,7 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
 }
 
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
+  const EntryCall entryCall("ValidateRect", hWnd, lpRect);
   if (!hWnd) return TRUE;
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
@@ -56,6 +58,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
 }
 
 BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+  const EntryCall entryCall("GetUpdateRect", hWnd, lpRect, bErase);
   if (!ValidWindow(hWnd)) return FALSE;
   if (bErase) EraseNow(hWnd);
   const Window* window = FindWindowObject(hWnd);
@@ -67,6 +70,7 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
 
 // A null region is the whole client area; a region handle that names none fails.
 BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+  const EntryCall entryCall("InvalidateRgn", hWnd, hRgn, bErase);
   const RegionObject* region = hRgn ? FindRegion(hRgn) : nullptr;
   if (hRgn && !region) return Fail(ERROR_INVALID_HANDLE, FALSE);
   if (!hWnd || hWnd == User32().windows.desktop) {
@@ -81,6 +85,7 @@ BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
 }
 
 BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn) {
+  const EntryCall entryCall("ValidateRgn", hWnd, hRgn);
   const RegionObject* region = hRgn ? FindRegion(hRgn) : nullptr;
   if (hRgn && !region) return Fail(ERROR_INVALID_HANDLE, FALSE);
   if (!hWnd) return TRUE;
@@ -93,6 +98,7 @@ BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn) {
 
 // Copies the update region (client coordinates) into hRgn and returns its kind.
 int WINAPI GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+  const EntryCall entryCall("GetUpdateRgn", hWnd, hRgn, bErase);
   if (!ValidWindow(hWnd)) return ERROR;
   RegionObject* region = FindRegion(hRgn);
   if (!region) return Fail(ERROR_INVALID_HANDLE, ERROR);

@@ -64,6 +64,7 @@ void Redraw(Window& window, const Region* area, UINT flags) {
 extern "C" {
 
 BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags) {
+  const EntryCall entryCall("RedrawWindow", hWnd, lprcUpdate, hrgnUpdate, flags);
   TraceCall(hWnd, "RedrawWindow", hWnd, lprcUpdate ? lprcUpdate->left : 0,
             lprcUpdate ? lprcUpdate->top : 0, lprcUpdate ? lprcUpdate->right : 0,
             lprcUpdate ? lprcUpdate->bottom : 0, hrgnUpdate, flags);
@@ -86,6 +87,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
 }
 
 BOOL WINAPI UpdateWindow(HWND hWnd) try {
+  const EntryCall entryCall("UpdateWindow", hWnd);
   TraceCall(hWnd, "UpdateWindow", hWnd);
   if (!ValidWindow(hWnd)) return FALSE;
   PaintNow(hWnd, ChildScope::All);

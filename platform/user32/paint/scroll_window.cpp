@@ -2,6 +2,7 @@
 // the move uncovers handed back or made invalid.
 #include <vector>
 
+#include "platform/core/call_trace.h"
 #include "platform/core/caller_memory.h"
 #include "platform/core/process.h"
 #include "platform/gdi32/objects/region_object.h"
@@ -81,6 +82,7 @@ extern "C" {
 
 BOOL WINAPI ScrollDC(HDC hDC, int dx, int dy, const RECT* lprcScroll, const RECT* lprcClip,
                      HRGN hrgnUpdate, LPRECT lprcUpdate) {
+  const EntryCall entryCall("ScrollDC", hDC, dx, dy, lprcScroll, lprcClip, hrgnUpdate, lprcUpdate);
   RECT visible{};
   if (GetClipBox(hDC, &visible) == ERROR) return FALSE;
   if (hrgnUpdate && !FindRegion(hrgnUpdate)) return Fail(ERROR_INVALID_HANDLE, FALSE);
@@ -92,6 +94,8 @@ BOOL WINAPI ScrollDC(HDC hDC, int dx, int dy, const RECT* lprcScroll, const RECT
 
 int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT* prcClip,
                           HRGN hrgnUpdate, LPRECT prcUpdate, UINT flags) {
+  const EntryCall entryCall("ScrollWindowEx", hWnd, dx, dy, prcScroll, prcClip, hrgnUpdate,
+                            prcUpdate, flags);
   Window* window = ValidWindow(hWnd);
   if (!window) return ERROR;
   if (hrgnUpdate && !FindRegion(hrgnUpdate)) return Fail(ERROR_INVALID_HANDLE, ERROR);
@@ -115,6 +119,7 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
 // The uncovered part becomes invalid; with no rectangle the children move too.
 BOOL WINAPI ScrollWindow(HWND hWnd, int XAmount, int YAmount, const RECT* lpRect,
                          const RECT* lpClipRect) {
+  const EntryCall entryCall("ScrollWindow", hWnd, XAmount, YAmount, lpRect, lpClipRect);
   const UINT flags = SW_INVALIDATE | SW_ERASE | (lpRect ? 0u : UINT(SW_SCROLLCHILDREN));
   return ScrollWindowEx(hWnd, XAmount, YAmount, lpRect, lpClipRect, nullptr, nullptr, flags) !=
          ERROR;

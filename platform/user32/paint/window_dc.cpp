@@ -1,6 +1,7 @@
 // Window and screen DCs: OpenWindowDC for USER32's paint calls, GetDC, GetDCEx, ReleaseDC and
 // WindowFromDC; the spare DCs, and the own and class DCs that windows keep.
 #include "platform/user32/paint/window_dc.h"
+#include "platform/core/call_trace.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -235,20 +236,24 @@ HDC OpenDCEx(HWND hwnd, HRGN hrgn, DWORD flags) {
 extern "C" {
 
 HDC WINAPI GetDC(HWND hWnd) {
+  const quenkar::layer::EntryCall entryCall("GetDC", hWnd);
   return quenkar::layer::OpenDC(hWnd, quenkar::layer::WindowDCArea::Client, false);
 }
 
 HDC WINAPI GetWindowDC(HWND hWnd) {
+  const quenkar::layer::EntryCall entryCall("GetWindowDC", hWnd);
   return quenkar::layer::OpenDC(hWnd, quenkar::layer::WindowDCArea::Window, false);
 }
 
 HDC WINAPI GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
+  const quenkar::layer::EntryCall entryCall("GetDCEx", hWnd, hrgnClip, flags);
   return quenkar::layer::OpenDCEx(hWnd, hrgnClip, flags);
 }
 
 // A common DC goes back whichever window is named, as Windows' cache DCs do; own and class DCs
 // stay; a paint DC is EndPaint's to let go.
 int WINAPI ReleaseDC(HWND, HDC hDC) {
+  const quenkar::layer::EntryCall entryCall("ReleaseDC", hDC);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hDC);
   WindowDCTarget* target = dc ? TargetOf(*dc) : nullptr;
@@ -263,6 +268,7 @@ int WINAPI ReleaseDC(HWND, HDC hDC) {
 }
 
 HWND WINAPI WindowFromDC(HDC hDC) {
+  const quenkar::layer::EntryCall entryCall("WindowFromDC", hDC);
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hDC);
   return dc && dc->type == DCType::Window ? TargetOf(*dc)->hwnd : nullptr;

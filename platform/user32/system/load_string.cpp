@@ -55,6 +55,7 @@ extern "C" {
 // A form cannot hand out the resource itself, whose text is UTF-16, and Windows' A form
 // overwrites memory there.
 int WINAPI LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax) {
+  const EntryCall entryCall("LoadStringA", hInstance, uID, lpBuffer, cchBufferMax);
   TraceCall(nullptr, "LoadStringA", hInstance, uID, static_cast<const void*>(lpBuffer),
             cchBufferMax);
   if (!lpBuffer || cchBufferMax <= 0) return Fail(ERROR_INVALID_PARAMETER, 0);

@@ -1,6 +1,7 @@
 // GetSysColor: the classic "Windows Standard" scheme.
 #include <array>
 
+#include "platform/core/call_trace.h"
 #include "platform/win32/user32_system.h"
 
 namespace {
@@ -19,5 +20,6 @@ constexpr std::array<DWORD, 31> kSystemColors = {
 }  // namespace
 
 extern "C" DWORD WINAPI GetSysColor(int nIndex) {
+  const quenkar::layer::EntryCall entryCall("GetSysColor", nIndex);
   return nIndex >= 0 && nIndex < int(kSystemColors.size()) ? kSystemColors[std::size_t(nIndex)] : 0;
 }

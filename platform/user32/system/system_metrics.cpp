@@ -1,6 +1,7 @@
 // GetSystemMetrics, SystemParametersInfoA and GetDoubleClickTime: the classic look at 96 DPI,
 // with the screen and work area from the display. Every documented index answers; the 0s are
 // the documented "no" of a desktop machine without pen, touch, remote session or the like.
+#include "platform/core/call_trace.h"
 #include "platform/core/process.h"
 #include "platform/display/display.h"
 #include "platform/win32/user32_system.h"
@@ -45,6 +46,7 @@ int FixedMetric(int index) {
 extern "C" {
 
 int WINAPI GetSystemMetrics(int nIndex) {
+  const quenkar::layer::EntryCall entryCall("GetSystemMetrics", nIndex);
   const SIZE screen = GetDisplay().ScreenSize();
   const RECT work = GetDisplay().WorkArea();
   switch (nIndex) {
@@ -62,12 +64,14 @@ int WINAPI GetSystemMetrics(int nIndex) {
 // clang-format on
 
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
+  const quenkar::layer::EntryCall entryCall("SystemParametersInfoA", uiAction, pvParam);
   if (uiAction != SPI_GETWORKAREA || !pvParam) return FALSE;
   *static_cast<RECT*>(pvParam) = GetDisplay().WorkArea();
   return TRUE;
 }
 
 UINT WINAPI GetDoubleClickTime() {
+  const quenkar::layer::EntryCall entryCall("GetDoubleClickTime");
   return 500;
 }
 }

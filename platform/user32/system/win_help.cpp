@@ -57,6 +57,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) try {
+  const EntryCall entryCall("WinHelpA", hWndMain, lpszHelp, uCommand, dwData);
   if (uCommand == HELP_COMMAND) {
     TraceCall(hWndMain, "WinHelpA", hWndMain, lpszHelp, uCommand,
               reinterpret_cast<const char*>(dwData));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/call_trace.h"
 #include "platform/win32/user32_system.h"
 
 namespace {
@@ -119,6 +120,8 @@ std::string FormatOne(const Field& field, va_list& args) {
 extern "C" {
 
 int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
+  // The va_list has no form to show.
+  const quenkar::layer::EntryCall entryCall("wvsprintfA", lpOut, lpFmt);
   if (!lpOut || !lpFmt) return -1;
   va_list args;
   va_copy(args, arglist);

@@ -138,6 +138,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI DestroyWindow(HWND hWnd) try {
+  const EntryCall entryCall("DestroyWindow", hWnd);
   TraceCall(hWnd, "DestroyWindow", hWnd);
   return DestroyWindowUntraced(hWnd);
 } catch (...) {

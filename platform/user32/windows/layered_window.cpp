@@ -8,6 +8,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dwFlags) {
+  const EntryCall entryCall("SetLayeredWindowAttributes", hwnd, crKey, bAlpha, dwFlags);
   TraceCall(hwnd, "SetLayeredWindowAttributes", hwnd, crKey, bAlpha, dwFlags);
   Window* window = ValidWindow(hwnd);
   if (!window) return FALSE;
@@ -24,6 +25,7 @@ BOOL WINAPI SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, D
 
 BOOL WINAPI GetLayeredWindowAttributes(HWND hwnd, COLORREF* pcrKey, BYTE* pbAlpha,
                                        DWORD* pdwFlags) {
+  const EntryCall entryCall("GetLayeredWindowAttributes", hwnd, pcrKey, pbAlpha, pdwFlags);
   const Window* window = ValidWindow(hwnd);
   if (!window) return FALSE;
   if (!(window->exStyle & WS_EX_LAYERED) || !window->layeredAttributesSet)

@@ -36,6 +36,7 @@ std::vector<WindowProperty>::iterator FindProperty(Window& window, const std::st
 extern "C" {
 
 BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) try {
+  const EntryCall entryCall("SetPropA", hWnd, lpString, hData);
   TraceCall(hWnd, "SetPropA", hWnd, lpString, hData);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
@@ -53,6 +54,7 @@ BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) try {
 }
 
 HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString) {
+  const EntryCall entryCall("GetPropA", hWnd, lpString);
   Window* window = ValidWindow(hWnd);
   std::string key;
   if (!window || !PropertyKey(lpString, key)) return nullptr;
@@ -61,6 +63,7 @@ HANDLE WINAPI GetPropA(HWND hWnd, LPCSTR lpString) {
 }
 
 HANDLE WINAPI RemovePropA(HWND hWnd, LPCSTR lpString) {
+  const EntryCall entryCall("RemovePropA", hWnd, lpString);
   Window* window = ValidWindow(hWnd);
   std::string key;
   if (!window || !PropertyKey(lpString, key)) return nullptr;

@@ -1,5 +1,6 @@
 // RegisterClassA and GetClassInfoA: the WNDCLASS forms of the Ex calls. A class registered this
 // way has no small icon of its own; the big one stands for it as on Windows.
+#include "platform/core/call_trace.h"
 #include "platform/core/process.h"
 #include "platform/win32/user32_windows.h"
 
@@ -8,6 +9,7 @@ using quenkar::layer::Fail;
 extern "C" {
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass) {
+  const quenkar::layer::EntryCall entryCall("RegisterClassA", lpWndClass);
   if (!lpWndClass) return Fail(ERROR_INVALID_PARAMETER, ATOM{0});
   const WNDCLASSEXA extended{
       sizeof(WNDCLASSEXA),      lpWndClass->style,         lpWndClass->lpfnWndProc,
@@ -18,6 +20,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass) {
 }
 
 BOOL WINAPI GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass) {
+  const quenkar::layer::EntryCall entryCall("GetClassInfoA", hInstance, lpClassName, lpWndClass);
   if (!lpWndClass) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   WNDCLASSEXA extended{};
   extended.cbSize = sizeof(extended);

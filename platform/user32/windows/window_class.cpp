@@ -172,6 +172,7 @@ struct ClassWords {
 extern "C" {
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) try {
+  const EntryCall entryCall("RegisterClassExA", lpwcx);
   if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXA) || !lpwcx->lpszClassName ||
       !lpwcx->lpfnWndProc || lpwcx->cbClsExtra < 0 || lpwcx->cbWndExtra < 0 ||
       lpwcx->cbClsExtra > 0x10000 || lpwcx->cbWndExtra > 0x10000)
@@ -207,6 +208,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx) try {
 }
 
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
+  const EntryCall entryCall("UnregisterClassA", lpClassName, hInstance);
   if (!lpClassName) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   auto& classes = User32().windows.classes;
   const auto found = std::find_if(classes.begin(), classes.end(), [&](const auto& c) {
@@ -220,6 +222,7 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
 }
 
 BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx) {
+  const EntryCall entryCall("GetClassInfoExA", hInstance, lpszClass, lpwcx);
   if (!lpwcx) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   const WindowClass* c = FindClass(lpszClass, hInstance);
   if (!c) return Fail(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
@@ -242,6 +245,7 @@ BOOL WINAPI GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA
 }
 
 DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex) {
+  const EntryCall entryCall("GetClassLongA", hWnd, nIndex);
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
   ClassWords words{*c};
@@ -249,6 +253,7 @@ DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex) {
 }
 
 ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex) {
+  const EntryCall entryCall("GetClassLongPtrA", hWnd, nIndex);
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
   ClassWords words{*c};
@@ -256,6 +261,7 @@ ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex) {
 }
 
 DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
+  const EntryCall entryCall("SetClassLongA", hWnd, nIndex, dwNewLong);
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
   TraceCall(hWnd, "SetClassLongA", hWnd, nIndex, dwNewLong);
@@ -264,6 +270,7 @@ DWORD WINAPI SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
 }
 
 ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+  const EntryCall entryCall("SetClassLongPtrA", hWnd, nIndex, dwNewLong);
   WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
   TraceCall(hWnd, "SetClassLongPtrA", hWnd, nIndex, dwNewLong);
@@ -272,6 +279,7 @@ ULONG_PTR WINAPI SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
 }
 
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
+  const EntryCall entryCall("GetClassNameA", hWnd, lpClassName, nMaxCount);
   const WindowClass* c = ClassOfWindow(hWnd);
   if (!c) return 0;
   if (!lpClassName) return Fail(ERROR_INVALID_PARAMETER, 0);

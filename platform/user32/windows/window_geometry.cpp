@@ -1,5 +1,6 @@
 // GetWindowRect, GetClientRect, ClientToScreen, ScreenToClient and MapWindowPoints from the
 // stored rectangles; they work alike for hidden and minimised windows.
+#include "platform/core/call_trace.h"
 #include "platform/display/display.h"
 #include "platform/user32/user32_state.h"
 #include "platform/user32/windows/window_tree.h"
@@ -25,6 +26,7 @@ bool ClientOrigin(HWND hwnd, POINT& origin) {
 extern "C" {
 
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
+  const EntryCall entryCall("GetWindowRect", hWnd, lpRect);
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (!lpRect) return Fail(ERROR_INVALID_PARAMETER, FALSE);
@@ -39,6 +41,7 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
 }
 
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
+  const EntryCall entryCall("GetClientRect", hWnd, lpRect);
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (!lpRect) return Fail(ERROR_INVALID_PARAMETER, FALSE);
@@ -48,6 +51,7 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
 }
 
 BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+  const EntryCall entryCall("ClientToScreen", hWnd, lpPoint);
   POINT origin;
   if (!hWnd) return Fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
   if (!ClientOrigin(hWnd, origin)) return FALSE;
@@ -58,6 +62,7 @@ BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
 }
 
 BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
+  const EntryCall entryCall("ScreenToClient", hWnd, lpPoint);
   POINT origin;
   if (!hWnd) return Fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
   if (!ClientOrigin(hWnd, origin)) return FALSE;
@@ -68,6 +73,7 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
 }
 
 int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) {
+  const EntryCall entryCall("MapWindowPoints", hWndFrom, hWndTo, lpPoints, cPoints);
   POINT from, to;
   if (!ClientOrigin(hWndFrom, from) || !ClientOrigin(hWndTo, to)) return 0;
   if (!lpPoints && cPoints) return Fail(ERROR_INVALID_PARAMETER, 0);

@@ -1,6 +1,7 @@
 // GetWindowPlacement and SetWindowPlacement: the show state and the restored rectangle. For a
 // top-level window that is not a tool window the rectangle is in workspace coordinates (from the
 // work area's corner); otherwise in the parent's client coordinates, like the window rectangle.
+#include "platform/core/call_trace.h"
 #include "platform/display/display.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/user32/windows/window_tree.h"
@@ -26,6 +27,7 @@ RECT Moved(const RECT& r, POINT by, int sign) {
 extern "C" {
 
 BOOL WINAPI GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl) {
+  const EntryCall entryCall("GetWindowPlacement", hWnd, lpwndpl);
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (!lpwndpl || lpwndpl->length != sizeof(WINDOWPLACEMENT))
@@ -45,6 +47,7 @@ BOOL WINAPI GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl) {
 // The restored rectangle is taken first, then the window is shown as showCmd asks: a minimised
 // or maximised window keeps its place and restores into the new rectangle.
 BOOL WINAPI SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl) {
+  const EntryCall entryCall("SetWindowPlacement", hWnd, lpwndpl);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (!lpwndpl || lpwndpl->length != sizeof(WINDOWPLACEMENT))

@@ -1,6 +1,7 @@
 // SetWindowRgn and GetWindowRgn: the window region, the part of a window (in window coordinates)
 // where the system lets it draw. The system owns the region handed to SetWindowRgn: the layer
 // keeps its pixels and deletes the handle.
+#include "platform/core/call_trace.h"
 #include "platform/gdi32/objects/region_object.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_paint.h"
@@ -10,6 +11,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 int WINAPI SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
+  const EntryCall entryCall("SetWindowRgn", hWnd, hRgn, bRedraw);
   Window* window = ValidWindow(hWnd);
   if (!window) return 0;
   const RegionObject* region = hRgn ? FindRegion(hRgn) : nullptr;
@@ -24,6 +26,7 @@ int WINAPI SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
 
 // The kind of the region copied into hRgn; ERROR when the window has no window region.
 int WINAPI GetWindowRgn(HWND hWnd, HRGN hRgn) {
+  const EntryCall entryCall("GetWindowRgn", hWnd, hRgn);
   const Window* window = ValidWindow(hWnd);
   RegionObject* region = FindRegion(hRgn);
   if (!window || !region || !window->hasShape) return ERROR;

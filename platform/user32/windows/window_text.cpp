@@ -8,12 +8,14 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString) {
+  const EntryCall entryCall("SetWindowTextA", hWnd, lpString);
   TraceCall(hWnd, "SetWindowTextA", hWnd, lpString);
   if (!ValidWindow(hWnd)) return FALSE;
   return SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
 }
 
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
+  const EntryCall entryCall("GetWindowTextA", hWnd, lpString, nMaxCount);
   if (!ValidWindow(hWnd)) {
     if (lpString && nMaxCount > 0) lpString[0] = '\0';
     return 0;
@@ -26,6 +28,7 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
 }
 
 int WINAPI GetWindowTextLengthA(HWND hWnd) {
+  const EntryCall entryCall("GetWindowTextLengthA", hWnd);
   if (!ValidWindow(hWnd)) return 0;
   return static_cast<int>(SendMessageA(hWnd, WM_GETTEXTLENGTH, 0, 0));
 }

@@ -1,6 +1,7 @@
 // The window tree helpers and the Win32 queries over the tree: GetParent, GetWindow,
 // GetAncestor, IsChild, GetDesktopWindow, EnumChildWindows, EnumWindows, GetDlgItem.
 #include "platform/user32/windows/window_tree.h"
+#include "platform/core/call_trace.h"
 
 #include <algorithm>
 
@@ -95,12 +96,14 @@ bool Enumerate(const std::vector<HWND>& snapshot, WNDENUMPROC proc, LPARAM lPara
 extern "C" {
 
 HWND WINAPI GetDesktopWindow() {
+  const EntryCall entryCall("GetDesktopWindow");
   return DesktopWindow();
 }
 
 // By the style bits as they are now: a child's parent (the desktop for a child of the
 // desktop), a pop-up's owner, nothing for an overlapped window.
 HWND WINAPI GetParent(HWND hWnd) {
+  const EntryCall entryCall("GetParent", hWnd);
   const Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
   if (window->style & WS_CHILD) return window->parent ? window->parent : DesktopWindow();
@@ -109,6 +112,7 @@ HWND WINAPI GetParent(HWND hWnd) {
 }
 
 HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
+  const EntryCall entryCall("GetAncestor", hwnd, gaFlags);
   Window* window = ValidWindow(hwnd);
   if (!window) return nullptr;
   if (hwnd == User32().windows.desktop) return nullptr;
@@ -128,6 +132,7 @@ HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
 }
 
 HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
+  const EntryCall entryCall("GetWindow", hWnd, uCmd);
   const Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
   if (hWnd == User32().windows.desktop) {
@@ -165,12 +170,14 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
 }
 
 BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
+  const EntryCall entryCall("IsChild", hWndParent, hWnd);
   const Window* window = FindWindowObject(hWnd);
   if (!window || !FindWindowObject(hWndParent) || hWndParent == hWnd) return FALSE;
   return IsSelfOrDescendant(FindWindowObject(window->parent), hWndParent);
 }
 
 BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam) try {
+  const EntryCall entryCall("EnumChildWindows", hWndParent, lpEnumFunc, lParam);
   if (!lpEnumFunc) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   HWND parent = WithoutDesktop(hWndParent);
   if (!parent) return EnumWindows(lpEnumFunc, lParam);
@@ -183,6 +190,7 @@ BOOL WINAPI EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lPa
 }
 
 BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) try {
+  const EntryCall entryCall("EnumWindows", lpEnumFunc, lParam);
   if (!lpEnumFunc) return Fail(ERROR_INVALID_PARAMETER, FALSE);
   const std::vector<HWND> snapshot = Snapshot(User32().windows.topLevel);
   return Enumerate(snapshot, lpEnumFunc, lParam) ? TRUE : FALSE;
@@ -191,6 +199,7 @@ BOOL WINAPI EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) try {
 }
 
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
+  const EntryCall entryCall("GetDlgItem", hDlg, nIDDlgItem);
   const Window* parent = ValidWindow(hDlg);
   if (!parent) return nullptr;
   for (HWND child : parent->children) {
@@ -201,6 +210,7 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
 }
 
 int WINAPI GetDlgCtrlID(HWND hWnd) {
+  const EntryCall entryCall("GetDlgCtrlID", hWnd);
   const Window* window = ValidWindow(hWnd);
   return window ? static_cast<int>(window->id) : 0;
 }

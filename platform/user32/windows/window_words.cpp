@@ -180,6 +180,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
+  const EntryCall entryCall("GetWindowLongA", hWnd, nIndex);
   Window* window = ValidWindow(hWnd);
   if (!window) return 0;
   WindowWords words{hWnd, *window};
@@ -187,6 +188,7 @@ LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
 }
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
+  const EntryCall entryCall("GetWindowLongPtrA", hWnd, nIndex);
   Window* window = ValidWindow(hWnd);
   if (!window) return 0;
   WindowWords words{hWnd, *window};
@@ -194,6 +196,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
 }
 
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
+  const EntryCall entryCall("SetWindowLongA", hWnd, nIndex, dwNewLong);
   TraceCall(hWnd, "SetWindowLongA", hWnd, nIndex, dwNewLong);
   Window* window = WritableWindow(hWnd);
   if (!window) return 0;
@@ -202,6 +205,7 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
 }
 
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+  const EntryCall entryCall("SetWindowLongPtrA", hWnd, nIndex, dwNewLong);
   TraceCall(hWnd, "SetWindowLongPtrA", hWnd, nIndex, dwNewLong);
   return SetWindowLongPtrUntraced(hWnd, nIndex, dwNewLong);
 }
