@@ -2,6 +2,8 @@
 // capture and focus, WM_NCDESTROY from the deepest descendant up, then free every window so
 // that its handle stays dead.
 #include <algorithm>
+#include <new>
+#include <vector>
 
 #include "platform/core/call_trace.h"
 #include "platform/core/out_of_memory.h"
@@ -96,6 +98,25 @@ void Free(HWND hwnd, bool fromParent) {
   GetProcess().handles.Remove(HandleValue(hwnd));
 }
 
+// Once a destruction has begun it finishes: a step that runs out of memory is skipped rather
+// than leave windows half destroyed.
+template <class Step>
+void EvenWhenShort(Step&& step) {
+  try {
+    step();
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+// The members walked again, since procedures may add or remove windows on the way; the last walk
+// stands when memory for a new one is short.
+void Refresh(std::vector<HWND>& members, std::vector<HWND> (*walk)(HWND), HWND hwnd) {
+  try {
+    members = walk(hwnd);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 }  // namespace
 
 BOOL DestroyWindowUntraced(HWND hwnd) {
@@ -103,31 +124,38 @@ BOOL DestroyWindowUntraced(HWND hwnd) {
   if (!window) return FALSE;
   if (hwnd == User32().windows.desktop) return Fail(ERROR_ACCESS_DENIED, FALSE);
   if (window->beingDestroyed) return FALSE;
-  for (HWND member : SubtreePreOrder(hwnd)) FindWindowObject(member)->beingDestroyed = true;
+  // The memory a destruction needs is had before anything changes; a shortage later skips what
+  // it would have told or drawn.
+  std::vector<HWND> preOrder = SubtreePreOrder(hwnd);
+  std::vector<HWND> postOrder = SubtreePostOrder(hwnd);
+  for (HWND member : preOrder) FindWindowObject(member)->beingDestroyed = true;
 
-  SendParentNotify(*window, WM_DESTROY);
-  Hide(hwnd);
-  DestroyOwnedWindows(hwnd);
+  EvenWhenShort([&] { SendParentNotify(*window, WM_DESTROY); });
+  EvenWhenShort([&] { Hide(hwnd); });
+  EvenWhenShort([&] { DestroyOwnedWindows(hwnd); });
 
-  for (HWND member : SubtreePreOrder(hwnd)) {
-    if (FindWindowObject(member)) SendMessageA(member, WM_DESTROY, 0, 0);
+  Refresh(preOrder, SubtreePreOrder, hwnd);
+  for (HWND member : preOrder) {
+    if (FindWindowObject(member)) EvenWhenShort([&] { SendMessageA(member, WM_DESTROY, 0, 0); });
   }
-  ReleaseCaptureAndFocus(hwnd);
+  EvenWhenShort([&] { ReleaseCaptureAndFocus(hwnd); });
 
-  const std::vector<HWND> members = SubtreePostOrder(hwnd);
-  ForgetQueuedWork(members);
+  Refresh(postOrder, SubtreePostOrder, hwnd);
+  ForgetQueuedWork(postOrder);
   // Bars with their drop-downs, and the system menu copies of the window and its children.
-  for (HWND member : members) {
-    if (Window* target = FindWindowObject(member)) DestroyWindowMenus(*target);
+  for (HWND member : postOrder) {
+    if (Window* target = FindWindowObject(member))
+      EvenWhenShort([&] { DestroyWindowMenus(*target); });
   }
-  for (HWND member : members) {
+  for (HWND member : postOrder) {
     Window* target = FindWindowObject(member);
     if (!target) continue;
     target->inNcDestroy = true;
-    SendMessageA(member, WM_NCDESTROY, 0, 0);
+    EvenWhenShort([&] { SendMessageA(member, WM_NCDESTROY, 0, 0); });
     if ((target = FindWindowObject(member))) target->destroyed = true;
   }
-  for (HWND member : SubtreePostOrder(hwnd)) Free(member, member == hwnd);
+  Refresh(postOrder, SubtreePostOrder, hwnd);
+  for (HWND member : postOrder) Free(member, member == hwnd);
   return TRUE;
 }
 

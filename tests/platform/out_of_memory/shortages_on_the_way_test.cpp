@@ -28,7 +28,9 @@ TEST(ShortagesOnTheWay, Windows) {
   const HWND top = PlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, "Before");
   const HWND child = PlainWindow(WS_CHILD | WS_VISIBLE, top);
   const HWND other = PlainWindow();
-  ASSERT_TRUE(top && child && other);
+  const HWND doomed = PlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND doomedChild = PlainWindow(WS_CHILD | WS_VISIBLE, doomed);
+  ASSERT_TRUE(top && child && other && doomed && doomedChild);
   WNDCLASSEXA fresh{};
   fresh.cbSize = sizeof(fresh);
   fresh.lpfnWndProc = DefWindowProcA;
@@ -50,6 +52,8 @@ TEST(ShortagesOnTheWay, Windows) {
        [&](bool failed) { return ChildrenOf(top) == (failed ? 1 : 2); }},
       {"SetParent", [&] { return SetParent(child, other) == nullptr; },
        [&](bool failed) { return GetParent(child) == (failed ? top : other); }},
+      {"DestroyWindow", [&] { return !DestroyWindow(doomed); },
+       [&](bool failed) { return IsWindow(doomed) == failed && IsWindow(doomedChild) == failed; }},
 
   });
 }
