@@ -1,7 +1,7 @@
 /* A classic text program: many lines in a window with both scroll bars. The vertical bar moves
- * by lines and pages, the horizontal one by characters; ScrollWindow moves what is already
- * drawn and WM_PAINT draws only the lines the update rectangle needs. Every tenth line has a
- * coloured band so that a test can see where the lines went. */
+ * by lines and pages, from the bar or the keyboard, the horizontal one by characters; ScrollWindow
+ * moves what is already drawn and WM_PAINT draws only the lines the update rectangle needs. Every
+ * tenth line has a coloured band so that a test can see where the lines went. */
 #include "platform/win32.h"
 
 #define LINES 60
@@ -151,6 +151,36 @@ static LRESULT CALLBACK TextProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       after = Scroll(hwnd, SB_HORZ, LOWORD(wParam));
       if (after != before) ScrollWindow(hwnd, cxChar * (before - after), 0, NULL, NULL);
       return 0;
+
+    case WM_KEYDOWN: {
+      /* The keyboard drives the vertical bar; the title names the last key. */
+      TCHAR name[32];
+      if (GetKeyNameText((LONG)lParam, name, sizeof name / sizeof name[0]) > 0)
+        SetWindowText(hwnd, name);
+      switch (wParam) {
+        case VK_HOME:
+          SendMessage(hwnd, WM_VSCROLL, SB_TOP, 0);
+          break;
+        case VK_END:
+          SendMessage(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+          break;
+        case VK_PRIOR:
+          SendMessage(hwnd, WM_VSCROLL, SB_PAGEUP, 0);
+          break;
+        case VK_NEXT:
+          SendMessage(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
+          break;
+        case VK_UP:
+          SendMessage(hwnd, WM_VSCROLL, SB_LINEUP, 0);
+          break;
+        case VK_DOWN:
+          SendMessage(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+          break;
+        default:
+          break;
+      }
+      return 0;
+    }
 
     case WM_PAINT:
       PaintLines(hwnd);

@@ -3,6 +3,8 @@
 // lines went.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/testing.h"
 #include "platform/win32.h"
 #include "tests/support/layer_fixture.h"
@@ -18,6 +20,8 @@ struct Seen {
   COLORREF leftEdgeBefore = CLR_INVALID, leftEdgeAfter = CLR_INVALID;
   int lineDown = -1, pageDown = -1, page = 0, right = -1;
   bool paintedAfterScroll = false;
+  int keyDown = -1;
+  std::string title;
 };
 
 void Drive(HWND hwnd, Seen& seen) {
@@ -50,6 +54,12 @@ void Drive(HWND hwnd, Seen& seen) {
   seen.leftEdgeAfter = band(0, 10);
   SendMessageA(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
   seen.pageDown = GetScrollPos(hwnd, SB_VERT);
+  // Page Down as the keyboard sends it: scan code 0x51 with the extended flag.
+  SendMessageA(hwnd, WM_KEYDOWN, VK_NEXT, 1 | (0x51 << 16) | (1 << 24));
+  seen.keyDown = GetScrollPos(hwnd, SB_VERT);
+  char title[32] = {};
+  GetWindowTextA(hwnd, title, sizeof title);
+  seen.title = title;
   testing::StopJournal();
 }
 
@@ -74,6 +84,8 @@ TEST(ClassicScrollText, ScrollBarsMoveTheLinesAndRepaintWhatIsUncovered) {
   EXPECT_NE(seen.oldPlace, kBand);
   EXPECT_GT(seen.page, 5);
   EXPECT_EQ(seen.pageDown, seen.page);
+  EXPECT_EQ(seen.keyDown, 2 * seen.page);
+  EXPECT_EQ(seen.title, "Page Down");  // GetKeyNameText of the key's lParam
   EXPECT_EQ(seen.right, 2);
   EXPECT_NE(seen.leftEdgeBefore, kBand);  // the text starts one character in
   EXPECT_EQ(seen.leftEdgeAfter, kBand);   // two characters left, the band reaches the edge

@@ -1,5 +1,7 @@
 #include "platform/gdi32/draw/brush_paint.h"
 
+#include <algorithm>
+
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/draw/raster.h"
 #include "platform/gdi32/objects/bitmap_object.h"
@@ -15,8 +17,13 @@ BrushPaint BrushPaint::For(const Canvas& canvas, HBRUSH brush) {
   const DCAttributes& dc = canvas.dc->state;
   const bool mono = canvas.monochrome;
   const LOGBRUSH& lb = object->logBrush;
-  // Any origin a caller sets is kept; in surface pixels it is clamped like every coordinate.
-  paint.origin_ = ToSurface(canvas, dc.brushOrigin.x, dc.brushOrigin.y);
+  // The brush origin is in device units whatever the mapping; any origin a caller sets is
+  // kept, and in surface pixels it is clamped like every coordinate.
+  const auto place = [](long long at, long long by) {
+    return LONG(std::clamp<long long>(at + by, -(1ll << 29), 1ll << 29));
+  };
+  paint.origin_ = {place(canvas.deviceOrigin.x, dc.brushOrigin.x),
+                   place(canvas.deviceOrigin.y, dc.brushOrigin.y)};
   switch (lb.lbStyle) {
     case BS_SOLID:
       paint.kind_ = Kind::Solid;

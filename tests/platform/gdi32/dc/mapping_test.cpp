@@ -259,6 +259,18 @@ TEST_F(Mapped, ClipRectanglesAreLogicalAndGetClipBoxAnswersInLogicalUnits) {
             "........\n");
 }
 
+TEST(MappingModes, BrushPatternsStayAlignedToTheDeviceWhateverTheOrigins) {
+  HBRUSH hatch = CreateHatchBrush(HS_BDIAGONAL, kRed);
+  MemoryCanvas plain(16, 4), moved(16, 4);
+  const RECT device{0, 0, 16, 4}, logical{-3, -1, 13, 3};
+  FillRect(plain.dc(), &device, hatch);
+  SetViewportOrgEx(moved.dc(), 3, 1, nullptr);
+  FillRect(moved.dc(), &logical, hatch);
+  SetViewportOrgEx(moved.dc(), 0, 0, nullptr);
+  EXPECT_EQ(moved.Picture(kRed), plain.Picture(kRed));
+  DeleteObject(hatch);
+}
+
 TEST(MappedText, FontHeightsAreLogicalAndMetricsComeBackInLogicalUnits) {
   MemoryCanvas canvas(200, 80);
   HDC dc = canvas.dc();
