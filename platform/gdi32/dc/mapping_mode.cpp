@@ -101,7 +101,8 @@ int WINAPI SetMapMode(HDC hdc, int iMode) {
   if (!m) return 0;
   if (iMode < MM_MIN || iMode > MM_MAX) return Fail(ERROR_INVALID_PARAMETER, 0);
   const int previous = m->mode;
-  *m = WithMode(*m, iMode, GetDisplay().Dpi());
+  const int dpi = GetDisplay().Dpi();
+  *m = WithMode(*m, iMode, dpi > 0 ? dpi : 96);  // a display that knows no DPI has Windows' own
   return previous;
 }
 

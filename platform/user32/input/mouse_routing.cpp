@@ -70,6 +70,14 @@ RECT ScreenClientRect(HWND hwnd) {
   return Offset(rect, origin.x, origin.y);
 }
 
+// Whether `point` (screen) is on the window: inside its rectangle and, when SetWindowRgn gave
+// it a window region, inside that too.
+bool IsOnWindow(const Window& window, HWND hwnd, POINT point) {
+  const RECT rect = ScreenWindowRect(hwnd);
+  if (!Contains(rect, point)) return false;
+  return !window.hasShape || window.shape.Contains({point.x - rect.left, point.y - rect.top});
+}
+
 // The deepest visible, enabled child under `point`, children searched from the top.
 HWND DeepestChildAt(HWND hwnd, POINT point, const std::vector<HWND>& skipped) {
   Window* window = FindWindowObject(hwnd);
@@ -77,7 +85,7 @@ HWND DeepestChildAt(HWND hwnd, POINT point, const std::vector<HWND>& skipped) {
   for (HWND child : window->children) {
     Window* childWindow = FindWindowObject(child);
     if (!childWindow || !IsVisible(*childWindow) || IsDisabled(*childWindow)) continue;
-    if (IsListed(skipped, child) || !Contains(ScreenWindowRect(child), point)) continue;
+    if (IsListed(skipped, child) || !IsOnWindow(*childWindow, child, point)) continue;
     return DeepestChildAt(child, point, skipped);
   }
   return hwnd;
@@ -89,7 +97,7 @@ HWND CandidateAt(POINT point, const std::vector<HWND>& skipped) {
   for (HWND hwnd : topLevel) {
     Window* window = FindWindowObject(hwnd);
     if (!window || !IsVisible(*window) || IsListed(skipped, hwnd)) continue;
-    if (Contains(ScreenWindowRect(hwnd), point)) return DeepestChildAt(hwnd, point, skipped);
+    if (IsOnWindow(*window, hwnd, point)) return DeepestChildAt(hwnd, point, skipped);
   }
   return nullptr;
 }

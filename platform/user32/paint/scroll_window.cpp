@@ -60,12 +60,12 @@ void MoveUpdateRegion(Window& window, int dx, int dy, const RECT& scroll, const 
   InvalidateArea(window, &pending, window.erasePending, false, ChildScope::None);
 }
 
-void MoveChildren(const Window& window, int dx, int dy, const RECT* scroll) {
-  const std::vector<HWND> children = window.children;
+// Moving a child sends it messages, which may destroy windows: only handles are kept.
+void MoveChildren(HWND parent, std::vector<HWND> children, int dx, int dy, const RECT* scroll) {
   for (HWND child : children) {
     RECT r{};
     if (!GetWindowRect(child, &r)) continue;
-    MapWindowPoints(nullptr, window.handle, reinterpret_cast<LPPOINT>(&r), 2);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<LPPOINT>(&r), 2);
     if (scroll && IsEmpty(Intersection(r, *scroll))) continue;
     SetWindowPos(child, nullptr, r.left + dx, r.top + dy, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -107,7 +107,7 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
   const Region uncovered = MovePixels(dc, dx, dy, scroll, clip);
   ReleaseDC(hWnd, dc);
   MoveUpdateRegion(*window, dx, dy, scroll, clip);
-  if (flags & SW_SCROLLCHILDREN) MoveChildren(*window, dx, dy, prcScroll);
+  if (flags & SW_SCROLLCHILDREN) MoveChildren(hWnd, window->children, dx, dy, prcScroll);
   if (flags & SW_INVALIDATE) {
     if (Window* still = FindWindowObject(hWnd))
       InvalidateArea(*still, &uncovered, (flags & SW_ERASE) != 0, false, ChildScope::Default);

@@ -341,5 +341,22 @@ TEST_F(MouseTest, XButtonsCarryTheirNumber) {
   EXPECT_EQ(LOWORD(msg.wParam), MK_XBUTTON2);
 }
 
+TEST_F(MouseTest, AWindowRegionLetsClicksOutsideItReachTheWindowBelow) {
+  HWND back = ReadyWindow({100, 100, 400, 300});
+  HWND front = ReadyWindow({100, 100, 400, 300});
+  // The front window keeps only its left half; the region is in window coordinates.
+  ASSERT_TRUE(SetWindowRgn(front, CreateRectRgn(0, 0, 150, 200), TRUE));
+  Drain();
+  for (const auto& [x, expected] : {std::pair{120, front}, std::pair{350, back}}) {
+    testing::MoveMouse({x, 250});
+    RetrieveMouse();
+    testing::PressMouse(MouseButton::Left, {x, 250});
+    testing::ReleaseMouse(MouseButton::Left, {x, 250});
+    const std::vector<MSG> messages = RetrieveMouse();
+    ASSERT_FALSE(messages.empty()) << x;
+    EXPECT_EQ(messages.front().hwnd, expected) << x;
+  }
+}
+
 }  // namespace
 }  // namespace quenkar::test_support
