@@ -100,7 +100,7 @@ void ReportRefusedAnswer(std::string error) {
   if (UserStandIn* standIn = User32().standIn) standIn->MessageBoxAnswerRefused(std::move(error));
 }
 
-// Presses the scripted button, or Escape; an answer the box cannot give is a test error, and
+// Presses the stand-in's button, or Escape; an answer the box cannot give is refused, and
 // the box then waits for another answer.
 void DeliverScriptedAnswer(HWND box, int scripted) {
   OpenMessageBox* open = FindOpenMessageBox(box);

@@ -1,5 +1,5 @@
-// TrackPopupMenuEx: the menu loop the user drives, or, while tests fill the menu script, the
-// loop's messages and the script's choice.
+// TrackPopupMenuEx: the menu loop the user drives, or, when the user's stand-in chooses, the
+// loop's messages and the stand-in's choice.
 #include <optional>
 #include <vector>
 
@@ -23,8 +23,8 @@ UINT MenuSelectFlags(const MenuItem& item) {
   return (item.type | item.state | (SubMenuOf(item) ? MF_POPUP : 0)) & 0xFFFF;
 }
 
-// Follows a script entry through the menu, sending what opening drop-downs sends. Returns the
-// chosen item, or nothing for a cancel or an entry naming no choosable item.
+// Follows the stand-in's choice through the menu, sending what opening drop-downs sends. Returns
+// the chosen item, or nothing for a cancel or an entry naming no choosable item.
 std::optional<UINT> ScriptedChoice(HWND hwnd, HMENU root, const MenuScriptEntry& entry,
                                    std::vector<HMENU>& opened) {
   if (entry.kind == MenuScriptEntry::Kind::Cancel) return std::nullopt;
