@@ -17,7 +17,7 @@ TEST(ClassicClock, TicksEverySecondAndPaintsItsFace) {
   HWND clock = nullptr;
   int ticks = 0;
   std::string title;
-  COLORREF centre = CLR_INVALID, corner = CLR_INVALID, rim = CLR_INVALID;
+  COLORREF face = CLR_INVALID, opposite = CLR_INVALID, corner = CLR_INVALID, rim = CLR_INVALID;
   // Each time the program waits, a second passes; after three ticks the test closes it.
   testing::SetIdleHook([&] {
     clock = GetActiveWindow();
@@ -33,7 +33,10 @@ TEST(ClassicClock, TicksEverySecondAndPaintsItsFace) {
     title = text;
     RECT client{};
     GetClientRect(clock, &client);
-    centre = testing::ClientPixel(clock, client.right / 2 + 20, client.bottom / 2 + 20);
+    // The seconds hand runs from the centre one way only, so it can cover at most one of two
+    // points opposite each other about the centre.
+    face = testing::ClientPixel(clock, client.right / 2 + 20, client.bottom / 2 + 20);
+    opposite = testing::ClientPixel(clock, client.right / 2 - 20, client.bottom / 2 - 20);
     corner = testing::ClientPixel(clock, 2, 2);
     rim =
         testing::ClientPixel(clock, client.right / 2, client.bottom / 2 - (client.right / 2 - 10));
@@ -50,7 +53,10 @@ TEST(ClassicClock, TicksEverySecondAndPaintsItsFace) {
   EXPECT_EQ(title[5], ':');
   EXPECT_LT(std::stoi(title.substr(0, 2)), 24);
   EXPECT_LT(std::stoi(title.substr(3, 2)), 60);
-  EXPECT_EQ(centre, RGB(255, 255, 192));  // the face, inside the elliptic region
+  const COLORREF faceColour = RGB(255, 255, 192), handColour = RGB(192, 0, 0);
+  EXPECT_TRUE(face == faceColour || opposite == faceColour) << face << " " << opposite;
+  EXPECT_TRUE(face == handColour || face == faceColour) << face;
+  EXPECT_TRUE(opposite == handColour || opposite == faceColour) << opposite;
   EXPECT_EQ(corner, RGB(255, 255, 255));  // the class background outside it
   EXPECT_EQ(rim, RGB(0, 0, 128));         // FrameRgn's rim at the top of the face
   EXPECT_FALSE(IsWindow(clock));
