@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# examples/bitmaps on a private Xvfb: the bitmap drawn opaque shows its corners (black once the
+# mask is built), drawn through its mask the background; both show the face. Usage:
+# bitmaps_e2e.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/example_session.sh"
+
+start_example "$1" "Bitmaps"
+background="#408040" face="#FFD020"
+painted() {
+  screenshot "$SHOT"
+  [ "$(client_pixel "$SHOT" 200 60)" = "$background" ]
+}
+wait_for 10 painted || fail "the form was not painted: $(client_pixel "$SHOT" 200 60)"
+
+# WHAT X Y COLOUR: each copy's corner and middle.
+while read -r what x y colour; do
+  found=$(client_pixel "$SHOT" "$x" "$y")
+  [ "$found" = "$colour" ] || fail "$what at $x,$y is $found, not $colour"
+done <<EOT
+opaque_corner 21 21 #000000
+opaque_face 36 40 $face
+transparent_corner 81 21 $background
+transparent_face 96 40 $face
+EOT
+
+close_by_close_box
+echo "drawn opaque and through its mask; closed with status 0"
