@@ -7,17 +7,10 @@ source "$(dirname "$0")/example_session.sh"
 
 start_example "$1" "Bitmaps"
 background="#408040" face="#FFD020"
-painted() {
-  screenshot "$SHOT"
-  [ "$(client_pixel "$SHOT" 200 60)" = "$background" ]
-}
-wait_for 10 painted || fail "the form was not painted: $(client_pixel "$SHOT" 200 60)"
+wait_for_client_pixel "$SHOT" 200 60 "$background"
 
 # WHAT X Y COLOUR: each copy's corner and middle.
-while read -r what x y colour; do
-  found=$(client_pixel "$SHOT" "$x" "$y")
-  [ "$found" = "$colour" ] || fail "$what at $x,$y is $found, not $colour"
-done <<EOT
+expect_client_points "$SHOT" <<EOT
 opaque_corner 21 21 #000000
 opaque_face 36 40 $face
 transparent_corner 81 21 $background

@@ -7,17 +7,10 @@ source "$(dirname "$0")/example_session.sh"
 start_example "$1" "Drawing"
 white="#FFFFFF" paper="#FFFFF0" red="#C02020" green="#20A040" blue="#2040C0"
 
-painted() {
-  screenshot "$SHOT"
-  [ "$(client_pixel "$SHOT" 5 5)" = "$paper" ]
-}
-wait_for 10 painted || fail "the form was not painted: $(client_pixel "$SHOT" 5 5)"
+wait_for_client_pixel "$SHOT" 5 5 "$paper"
 
 # Single points: WHAT X Y COLOUR.
-while read -r what x y colour; do
-  found=$(client_pixel "$SHOT" "$x" "$y")
-  [ "$found" = "$colour" ] || fail "$what at $x,$y is $found, not $colour"
-done <<EOT
+expect_client_points "$SHOT" <<EOT
 thick_line 200 21 $blue
 thick_line_edge 200 24 $paper
 rectangle_inside 70 100 $red

@@ -27,6 +27,24 @@ client_pixel() {
   pixels "$1" "1x1+$((CLIENT_X + $2))+$((CLIENT_Y + $3))" | cut -d' ' -f2
 }
 
+# Waits for the client pixel X Y ($2 $3) to show colour $4, taking screenshots into $1.
+wait_for_client_pixel() {
+  shows() {
+    screenshot "$1"
+    [ "$(client_pixel "$1" "$2" "$3")" = "$4" ]
+  }
+  wait_for 10 shows "$@" || fail "the form was not painted: $(client_pixel "$1" "$2" "$3") at $2,$3"
+}
+
+# Checks the points read from stdin, "WHAT X Y COLOUR" a line, in the screenshot $1.
+expect_client_points() {
+  local what x y colour found
+  while read -r what x y colour; do
+    found=$(client_pixel "$1" "$x" "$y")
+    [ "$found" = "$colour" ] || fail "$what at $x,$y is $found, not $colour"
+  done
+}
+
 # The colours of the client area WIDTHxHEIGHT+LEFT+TOP in the screenshot $1, one a line.
 client_colours() {
   pixels "$1" "${2}x${3}+$((CLIENT_X + $4))+$((CLIENT_Y + $5))" | cut -d' ' -f2 | sort -u
