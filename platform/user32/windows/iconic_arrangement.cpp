@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/call_trace.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/display/display.h"
 #include "platform/user32/windows/window_calls.h"
 #include "platform/user32/windows/window_tree.h"
@@ -72,8 +73,8 @@ extern "C" {
 
 // Lines the minimised children of hWnd (top-level windows for the desktop) up from the first
 // slot, top of the z-order first. Returns the height of a row, or 0 when none was arranged.
-UINT WINAPI ArrangeIconicWindows(HWND hWnd) {
-  const quenkar::layer::EntryCall entryCall("ArrangeIconicWindows", hWnd);
+UINT WINAPI ArrangeIconicWindows(HWND hWnd) try {
+  const EntryCall entryCall("ArrangeIconicWindows", hWnd);
   TraceCall(hWnd, "ArrangeIconicWindows", hWnd);
   Window* parent = ValidWindow(hWnd);
   if (!parent) return 0;
@@ -89,5 +90,7 @@ UINT WINAPI ArrangeIconicWindows(HWND hWnd) {
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   return slot ? static_cast<UINT>(GetSystemMetrics(SM_CYMINSPACING)) : 0;
+} catch (...) {
+  return FailForLackOfMemory(UINT{0});
 }
 }

@@ -49,6 +49,7 @@ TEST(StarvedMessages, FocusActivationAndInput) {
   const HWND second = PlainWindow();
   ASSERT_TRUE(window && child && second);
   POINT point{};
+  char name[32];
   TRACKMOUSEEVENT tracking{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
   ExpectEachSurvivesStarvation({
       {"SetActiveWindow", [&] { return SetActiveWindow(window) == nullptr; }},
@@ -63,6 +64,9 @@ TEST(StarvedMessages, FocusActivationAndInput) {
       {"TrackMouseEvent", [&] { return !TrackMouseEvent(&tracking); }},
       {"SetCursorPos", [&] { return !SetCursorPos(40, 40); }},
       {"GetCursorPos", [&] { return !GetCursorPos(&point); }},
+      {"MapVirtualKeyA", [] { return MapVirtualKeyA('A', MAPVK_VK_TO_VSC) == 0; }},
+      {"VkKeyScanA", [] { return VkKeyScanA('a') == -1; }},
+      {"GetKeyNameTextA", [&] { return GetKeyNameTextA(0x1E0001, name, sizeof(name)) == 0; }},
       {"GetKeyState", Returns([&] { GetKeyState(VK_SHIFT); })},
       {"GetAsyncKeyState", Returns([&] { GetAsyncKeyState(VK_SHIFT); })},
       {"ShowCursor", Returns([&] { ShowCursor(TRUE); })},

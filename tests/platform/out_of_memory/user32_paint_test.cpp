@@ -34,6 +34,13 @@ TEST(StarvedPaint, UpdateRegionsAndWindowDCs) {
       {"FillRect", [&] { return FillRect(held, &part, brush) == 0; }},
       {"FrameRect", [&] { return FrameRect(held, &part, brush) == 0; }},
       {"InvertRect", [&] { return !InvertRect(held, &part); }},
+      {"ScrollDC", [&] { return !ScrollDC(held, 4, 3, nullptr, nullptr, update, &rect); }},
+      {"ScrollWindow", [&] { return !ScrollWindow(window, 0, 5, nullptr, nullptr); }},
+      {"ScrollWindowEx",
+       [&] {
+         return ScrollWindowEx(window, 5, 0, nullptr, nullptr, update, &rect,
+                               SW_INVALIDATE | SW_ERASE) == ERROR;
+       }},
       {"ReleaseDC", [&] { return ReleaseDC(window, held) == 0; }},
   });
   DeleteObject(region);

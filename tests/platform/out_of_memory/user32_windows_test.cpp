@@ -146,6 +146,7 @@ TEST_F(StarvedWindows, PlacementAndState) {
       {"IsWindowEnabled", [&] { return !IsWindowEnabled(top); }},
       {"IsIconic", Returns([&] { IsIconic(top); })},
       {"IsZoomed", Returns([&] { IsZoomed(top); })},
+      {"ArrangeIconicWindows", Returns([&] { ArrangeIconicWindows(GetDesktopWindow()); })},
   });
   DeleteObject(copy);
 }
