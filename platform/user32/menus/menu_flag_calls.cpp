@@ -42,6 +42,15 @@ bool ValidPopup(UINT flags, UINT_PTR id) {
   return !(flags & MF_POPUP) || FindMenuObject(reinterpret_cast<HMENU>(id));
 }
 
+// AppendMenuA and InsertMenuA: the entry the flags describe, put where InsertMenuItemA puts it.
+BOOL InsertByFlags(HMENU menu, UINT position, BOOL byPosition, UINT flags, UINT_PTR id,
+                   LPCSTR item) {
+  if (!ValidMenu(menu)) return FALSE;
+  if (!ValidPopup(flags, id)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
+  const MENUITEMINFOA info = FromFlags(flags, id, item);
+  return InsertMenuItemA(menu, position, byPosition, &info);
+}
+
 }  // namespace
 
 extern "C" {
@@ -49,10 +58,7 @@ extern "C" {
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) try {
   const EntryCall entryCall("AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
   TraceCall(nullptr, "AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
-  if (!ValidMenu(hMenu)) return FALSE;
-  if (!ValidPopup(uFlags, uIDNewItem)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
-  const MENUITEMINFOA info = FromFlags(uFlags, uIDNewItem, lpNewItem);
-  return InsertMenuItemA(hMenu, static_cast<UINT>(-1), TRUE, &info);
+  return InsertByFlags(hMenu, static_cast<UINT>(-1), TRUE, uFlags, uIDNewItem, lpNewItem);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
 }
@@ -61,10 +67,8 @@ BOOL WINAPI InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNe
                         LPCSTR lpNewItem) try {
   const EntryCall entryCall("InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem, lpNewItem);
   TraceCall(nullptr, "InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem, lpNewItem);
-  if (!ValidMenu(hMenu)) return FALSE;
-  if (!ValidPopup(uFlags, uIDNewItem)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);
-  const MENUITEMINFOA info = FromFlags(uFlags, uIDNewItem, lpNewItem);
-  return InsertMenuItemA(hMenu, uPosition, (uFlags & MF_BYPOSITION) != 0, &info);
+  return InsertByFlags(hMenu, uPosition, (uFlags & MF_BYPOSITION) != 0, uFlags, uIDNewItem,
+                       lpNewItem);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
 }
