@@ -122,8 +122,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HIMAGELIST WINAPI ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow) try {
-  const EntryCall entryCall("ImageList_Create", cx, cy, flags, cInitial, cGrow);
-  TraceCall(nullptr, "ImageList_Create", cx, cy, flags, cInitial, cGrow);
+  const JournalledEntryCall entryCall(nullptr, "ImageList_Create", cx, cy, flags, cInitial, cGrow);
   const int initial = std::max(cInitial, 1);
   if (cx < 0 || cy < 0 || !StripsFit(initial, cx, cy))
     return Fail(ERROR_INVALID_PARAMETER, HIMAGELIST{});

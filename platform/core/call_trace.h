@@ -92,4 +92,18 @@ class EntryCall : public CallNote {
 template <class... Args>
 EntryCall(const char*, const Args&...) -> EntryCall<Args...>;
 
+// The first line of an entry point the journal records as well: an EntryCall that also records
+// the call against `hwnd`, the window it is about (may be null), while the journal is active.
+template <class... Args>
+class JournalledEntryCall : public EntryCall<Args...> {
+ public:
+  JournalledEntryCall(HWND hwnd, const char* name, const Args&... args)
+      : EntryCall<Args...>(name, args...) {
+    TraceCall(hwnd, name, args...);
+  }
+};
+
+template <class... Args>
+JournalledEntryCall(HWND, const char*, const Args&...) -> JournalledEntryCall<Args...>;
+
 }  // namespace quenkar::layer

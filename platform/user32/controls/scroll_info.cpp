@@ -67,8 +67,7 @@ void FollowRange(const ScrollBarPlace& place, bool keepShown) {
 extern "C" {
 
 int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
-  const EntryCall entryCall("SetScrollInfo", hwnd, nBar, lpsi, redraw);
-  TraceCall(hwnd, "SetScrollInfo", hwnd, nBar, lpsi, redraw);
+  const JournalledEntryCall entryCall(hwnd, "SetScrollInfo", hwnd, nBar, lpsi, redraw);
   const std::optional<ScrollBarPlace> place = ValidScrollBar(hwnd, nBar);
   if (!place) return 0;
   if (!ValidInfoSize(lpsi)) return Fail(ERROR_INVALID_PARAMETER, 0);

@@ -7,9 +7,9 @@
 extern "C" {
 
 HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName) {
-  const quenkar::layer::EntryCall entryCall("LoadBitmapA", hInstance, lpBitmapName);
+  const quenkar::layer::JournalledEntryCall entryCall(nullptr, "LoadBitmapA", hInstance,
+                                                      lpBitmapName);
   using namespace quenkar::layer;
-  TraceCall(nullptr, "LoadBitmapA", hInstance, lpBitmapName);
   if (!hInstance) return Fail(ERROR_RESOURCE_NAME_NOT_FOUND, HBITMAP{});
   return static_cast<HBITMAP>(LoadImageA(hInstance, lpBitmapName, IMAGE_BITMAP, 0, 0, 0));
 }

@@ -129,8 +129,7 @@ HWND WINAPI GetForegroundWindow() {
 }
 
 HWND WINAPI SetActiveWindow(HWND hWnd) {
-  const EntryCall entryCall("SetActiveWindow", hWnd);
-  TraceCall(hWnd, "SetActiveWindow", hWnd);
+  const JournalledEntryCall entryCall(hWnd, "SetActiveWindow", hWnd);
   WindowState& state = User32().windows;
   const HWND previous = state.active;
   if (!hWnd) {

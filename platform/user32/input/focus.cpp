@@ -67,8 +67,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HWND WINAPI SetFocus(HWND hWnd) {
-  const EntryCall entryCall("SetFocus", hWnd);
-  TraceCall(hWnd, "SetFocus", hWnd);
+  const JournalledEntryCall entryCall(hWnd, "SetFocus", hWnd);
   return SetFocusUntraced(hWnd);
 }
 

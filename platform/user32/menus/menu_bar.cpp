@@ -22,8 +22,7 @@ void RecalculateFrame(HWND hwnd) {
 extern "C" {
 
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu) {
-  const EntryCall entryCall("SetMenu", hWnd, hMenu);
-  TraceCall(hWnd, "SetMenu", hWnd, hMenu);
+  const JournalledEntryCall entryCall(hWnd, "SetMenu", hWnd, hMenu);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (HasChildStyle(window->style)) return Fail(ERROR_CHILD_WINDOW_MENU, FALSE);
@@ -44,8 +43,7 @@ HMENU WINAPI GetMenu(HWND hWnd) {
 }
 
 BOOL WINAPI DrawMenuBar(HWND hWnd) {
-  const EntryCall entryCall("DrawMenuBar", hWnd);
-  TraceCall(hWnd, "DrawMenuBar", hWnd);
+  const JournalledEntryCall entryCall(hWnd, "DrawMenuBar", hWnd);
   const Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (HasChildStyle(window->style) || !FindMenuObject(window->menu)) {

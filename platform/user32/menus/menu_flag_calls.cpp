@@ -56,8 +56,7 @@ BOOL InsertByFlags(HMENU menu, UINT position, BOOL byPosition, UINT flags, UINT_
 extern "C" {
 
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) try {
-  const EntryCall entryCall("AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
-  TraceCall(nullptr, "AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
+  const JournalledEntryCall entryCall(nullptr, "AppendMenuA", hMenu, uFlags, uIDNewItem, lpNewItem);
   return InsertByFlags(hMenu, static_cast<UINT>(-1), TRUE, uFlags, uIDNewItem, lpNewItem);
 } catch (...) {
   return FailForLackOfMemory(FALSE);
@@ -65,8 +64,8 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
 
 BOOL WINAPI InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem,
                         LPCSTR lpNewItem) try {
-  const EntryCall entryCall("InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem, lpNewItem);
-  TraceCall(nullptr, "InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem, lpNewItem);
+  const JournalledEntryCall entryCall(nullptr, "InsertMenuA", hMenu, uPosition, uFlags, uIDNewItem,
+                                      lpNewItem);
   return InsertByFlags(hMenu, uPosition, (uFlags & MF_BYPOSITION) != 0, uFlags, uIDNewItem,
                        lpNewItem);
 } catch (...) {
@@ -76,8 +75,8 @@ BOOL WINAPI InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNe
 // A drop-down the entry opened and no longer opens is destroyed with the change.
 BOOL WINAPI ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem,
                         LPCSTR lpNewItem) try {
-  const EntryCall entryCall("ModifyMenuA", hMnu, uPosition, uFlags, uIDNewItem, lpNewItem);
-  TraceCall(nullptr, "ModifyMenuA", hMnu, uPosition, uFlags, uIDNewItem, lpNewItem);
+  const JournalledEntryCall entryCall(nullptr, "ModifyMenuA", hMnu, uPosition, uFlags, uIDNewItem,
+                                      lpNewItem);
   Menu* root = ValidMenu(hMnu);
   if (!root) return FALSE;
   if (!ValidPopup(uFlags, uIDNewItem)) return Fail(ERROR_INVALID_MENU_HANDLE, FALSE);

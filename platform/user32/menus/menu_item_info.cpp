@@ -122,8 +122,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) try {
-  const EntryCall entryCall("InsertMenuItemA", menu, item, byPosition, info);
-  TraceCall(nullptr, "InsertMenuItemA", menu, item, byPosition, info);
+  const JournalledEntryCall entryCall(nullptr, "InsertMenuItemA", menu, item, byPosition, info);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
   if (!ValidInfo(info)) return Fail(ERROR_INVALID_PARAMETER, FALSE);
@@ -141,8 +140,7 @@ BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMI
 }
 
 BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info) try {
-  const EntryCall entryCall("SetMenuItemInfoA", menu, item, byPosition, info);
-  TraceCall(nullptr, "SetMenuItemInfoA", menu, item, byPosition, info);
+  const JournalledEntryCall entryCall(nullptr, "SetMenuItemInfoA", menu, item, byPosition, info);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
   if (!ValidInfo(info)) return Fail(ERROR_INVALID_PARAMETER, FALSE);

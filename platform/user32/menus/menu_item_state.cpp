@@ -25,8 +25,7 @@ extern "C" {
 
 // Only the two disabled bits of `enable` count; MF_POPUP and the rest are ignored.
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) try {
-  const EntryCall entryCall("EnableMenuItem", menu, idEnableItem, enable);
-  TraceCall(nullptr, "EnableMenuItem", menu, idEnableItem, enable);
+  const JournalledEntryCall entryCall(nullptr, "EnableMenuItem", menu, idEnableItem, enable);
   const ItemRef found = FindForFlags(menu, idEnableItem, enable);
   if (!found) return static_cast<BOOL>(kNotFound);
   UINT& state = found.Item().state;
@@ -40,8 +39,7 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable) try {
 }
 
 DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) try {
-  const EntryCall entryCall("CheckMenuItem", menu, idCheckItem, check);
-  TraceCall(nullptr, "CheckMenuItem", menu, idCheckItem, check);
+  const JournalledEntryCall entryCall(nullptr, "CheckMenuItem", menu, idCheckItem, check);
   const ItemRef found = FindForFlags(menu, idCheckItem, check);
   if (!found) return kNotFound;
   UINT& state = found.Item().state;
@@ -53,8 +51,8 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) try {
 }
 
 BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) try {
-  const EntryCall entryCall("CheckMenuRadioItem", menu, first, last, check, flags);
-  TraceCall(nullptr, "CheckMenuRadioItem", menu, first, last, check, flags);
+  const JournalledEntryCall entryCall(nullptr, "CheckMenuRadioItem", menu, first, last, check,
+                                      flags);
   Menu* root = ValidMenu(menu);
   if (!root) return FALSE;
   const bool byPosition = (flags & MF_BYPOSITION) != 0;

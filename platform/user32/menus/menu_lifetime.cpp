@@ -71,8 +71,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HMENU WINAPI CreateMenu() try {
-  const EntryCall entryCall("CreateMenu");
-  TraceCall(nullptr, "CreateMenu");
+  const JournalledEntryCall entryCall(nullptr, "CreateMenu");
   Menu* menu = NewMenu(false);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
 } catch (...) {
@@ -80,8 +79,7 @@ HMENU WINAPI CreateMenu() try {
 }
 
 HMENU WINAPI CreatePopupMenu() try {
-  const EntryCall entryCall("CreatePopupMenu");
-  TraceCall(nullptr, "CreatePopupMenu");
+  const JournalledEntryCall entryCall(nullptr, "CreatePopupMenu");
   Menu* menu = NewMenu(true);
   return menu ? menu->handle : Fail(ERROR_NOT_ENOUGH_MEMORY, HMENU{});
 } catch (...) {
@@ -89,8 +87,7 @@ HMENU WINAPI CreatePopupMenu() try {
 }
 
 BOOL WINAPI DestroyMenu(HMENU menu) try {
-  const EntryCall entryCall("DestroyMenu", menu);
-  TraceCall(nullptr, "DestroyMenu", menu);
+  const JournalledEntryCall entryCall(nullptr, "DestroyMenu", menu);
   Menu* object = ValidMenu(menu);
   if (!object) return FALSE;
   DestroyMenuTree(*object);

@@ -27,16 +27,14 @@ std::optional<HMENU> TakeItem(HMENU menu, UINT position, UINT flags) {
 extern "C" {
 
 BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags) try {
-  const EntryCall entryCall("RemoveMenu", menu, position, flags);
-  TraceCall(nullptr, "RemoveMenu", menu, position, flags);
+  const JournalledEntryCall entryCall(nullptr, "RemoveMenu", menu, position, flags);
   return TakeItem(menu, position, flags).has_value();
 } catch (...) {
   return FailForLackOfMemory(FALSE);
 }
 
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags) try {
-  const EntryCall entryCall("DeleteMenu", menu, position, flags);
-  TraceCall(nullptr, "DeleteMenu", menu, position, flags);
+  const JournalledEntryCall entryCall(nullptr, "DeleteMenu", menu, position, flags);
   const std::optional<HMENU> sub = TakeItem(menu, position, flags);
   if (!sub) return FALSE;
   if (Menu* object = FindMenuObject(*sub)) DestroyMenuTree(*object);

@@ -48,8 +48,7 @@ Menu* NewSystemMenu(HWND owner) {
 extern "C" {
 
 HMENU WINAPI GetSystemMenu(HWND hWnd, BOOL bRevert) try {
-  const EntryCall entryCall("GetSystemMenu", hWnd, bRevert);
-  TraceCall(hWnd, "GetSystemMenu", hWnd, bRevert);
+  const JournalledEntryCall entryCall(hWnd, "GetSystemMenu", hWnd, bRevert);
   Window* window = ValidWindow(hWnd);
   if (!window) return nullptr;
   if (bRevert) {

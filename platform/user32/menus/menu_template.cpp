@@ -171,15 +171,13 @@ HMENU LoadTemplate(const BYTE* data, std::size_t size) {
 extern "C" {
 
 HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA* lpMenuTemplate) {
-  const EntryCall entryCall("LoadMenuIndirectA", lpMenuTemplate);
-  TraceCall(nullptr, "LoadMenuIndirectA", lpMenuTemplate);
+  const JournalledEntryCall entryCall(nullptr, "LoadMenuIndirectA", lpMenuTemplate);
   if (!lpMenuTemplate) return Fail(ERROR_INVALID_PARAMETER, HMENU{});
   return LoadTemplate(static_cast<const BYTE*>(lpMenuTemplate), static_cast<std::size_t>(-1));
 }
 
 HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName) {
-  const EntryCall entryCall("LoadMenuA", hInstance, lpMenuName);
-  TraceCall(nullptr, "LoadMenuA", hInstance, lpMenuName);
+  const JournalledEntryCall entryCall(nullptr, "LoadMenuA", hInstance, lpMenuName);
   HRSRC resource = FindResourceA(hInstance, lpMenuName, RT_MENU);
   if (!resource) return nullptr;
   const void* data = LockResource(LoadResource(hInstance, resource));

@@ -82,8 +82,7 @@ extern "C" {
 
 BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd,
                              LPTPMPARAMS lptpm) try {
-  const EntryCall entryCall("TrackPopupMenuEx", hMenu, uFlags, x, y, hWnd, lptpm);
-  TraceCall(hWnd, "TrackPopupMenuEx", hMenu, uFlags, x, y, hWnd, lptpm);
+  const JournalledEntryCall entryCall(hWnd, "TrackPopupMenuEx", hMenu, uFlags, x, y, hWnd, lptpm);
   Menu* menu = ValidMenu(hMenu);
   if (!menu || !ValidWindow(hWnd)) return FALSE;
   MenuState& state = User32().menus;

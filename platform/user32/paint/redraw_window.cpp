@@ -87,8 +87,7 @@ BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UIN
 }
 
 BOOL WINAPI UpdateWindow(HWND hWnd) try {
-  const EntryCall entryCall("UpdateWindow", hWnd);
-  TraceCall(hWnd, "UpdateWindow", hWnd);
+  const JournalledEntryCall entryCall(hWnd, "UpdateWindow", hWnd);
   if (!ValidWindow(hWnd)) return FALSE;
   PaintNow(hWnd, ChildScope::All);
   return TRUE;

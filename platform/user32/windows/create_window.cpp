@@ -252,10 +252,9 @@ extern "C" {
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
                             int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
                             HINSTANCE hInstance, LPVOID lpParam) {
-  const EntryCall entryCall("CreateWindowExA", dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y,
-                            nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam);
-  TraceCall(hWndParent, "CreateWindowExA", dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y,
-            nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam);
+  const JournalledEntryCall entryCall(hWndParent, "CreateWindowExA", dwExStyle, lpClassName,
+                                      lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent,
+                                      hMenu, hInstance, lpParam);
   return FailWhenMemoryRunsOut(HWND{}, [&] {
     return CreateWindowUntraced(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth,
                                 nHeight, hWndParent, hMenu, hInstance, lpParam);

@@ -166,8 +166,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI DestroyWindow(HWND hWnd) try {
-  const EntryCall entryCall("DestroyWindow", hWnd);
-  TraceCall(hWnd, "DestroyWindow", hWnd);
+  const JournalledEntryCall entryCall(hWnd, "DestroyWindow", hWnd);
   return DestroyWindowUntraced(hWnd);
 } catch (...) {
   return FailForLackOfMemory(FALSE);

@@ -33,8 +33,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
-  const EntryCall entryCall("EnableWindow", hWnd, bEnable);
-  TraceCall(hWnd, "EnableWindow", hWnd, bEnable);
+  const JournalledEntryCall entryCall(hWnd, "EnableWindow", hWnd, bEnable);
   return EnableWindowUntraced(hWnd, bEnable);
 }
 }

@@ -74,8 +74,7 @@ extern "C" {
 // Lines the minimised children of hWnd (top-level windows for the desktop) up from the first
 // slot, top of the z-order first. Returns the height of a row, or 0 when none was arranged.
 UINT WINAPI ArrangeIconicWindows(HWND hWnd) try {
-  const EntryCall entryCall("ArrangeIconicWindows", hWnd);
-  TraceCall(hWnd, "ArrangeIconicWindows", hWnd);
+  const JournalledEntryCall entryCall(hWnd, "ArrangeIconicWindows", hWnd);
   Window* parent = ValidWindow(hWnd);
   if (!parent) return 0;
   const bool desktop = hWnd == User32().windows.desktop;

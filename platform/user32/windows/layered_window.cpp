@@ -8,8 +8,8 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dwFlags) {
-  const EntryCall entryCall("SetLayeredWindowAttributes", hwnd, crKey, bAlpha, dwFlags);
-  TraceCall(hwnd, "SetLayeredWindowAttributes", hwnd, crKey, bAlpha, dwFlags);
+  const JournalledEntryCall entryCall(hwnd, "SetLayeredWindowAttributes", hwnd, crKey, bAlpha,
+                                      dwFlags);
   Window* window = ValidWindow(hwnd);
   if (!window) return FALSE;
   if (!(window->exStyle & WS_EX_LAYERED) ||

@@ -36,8 +36,7 @@ std::vector<WindowProperty>::iterator FindProperty(Window& window, const std::st
 extern "C" {
 
 BOOL WINAPI SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) try {
-  const EntryCall entryCall("SetPropA", hWnd, lpString, hData);
-  TraceCall(hWnd, "SetPropA", hWnd, lpString, hData);
+  const JournalledEntryCall entryCall(hWnd, "SetPropA", hWnd, lpString, hData);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   std::string key;

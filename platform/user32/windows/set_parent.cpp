@@ -42,8 +42,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) try {
-  const EntryCall entryCall("SetParent", hWndChild, hWndNewParent);
-  TraceCall(hWndChild, "SetParent", hWndChild, hWndNewParent);
+  const JournalledEntryCall entryCall(hWndChild, "SetParent", hWndChild, hWndNewParent);
   Window* window = ValidWindow(hWndChild);
   if (!window) return nullptr;
   WindowState& state = User32().windows;

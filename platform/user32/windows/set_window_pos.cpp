@@ -220,21 +220,19 @@ extern "C" {
 
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                          UINT uFlags) {
-  const EntryCall entryCall("SetWindowPos", hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags);
-  TraceCall(hWnd, "SetWindowPos", hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags);
+  const JournalledEntryCall entryCall(hWnd, "SetWindowPos", hWnd, hWndInsertAfter, X, Y, cx, cy,
+                                      uFlags);
   return SetWindowPosUntraced(hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags);
 }
 
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
-  const EntryCall entryCall("MoveWindow", hWnd, X, Y, nWidth, nHeight, bRepaint);
-  TraceCall(hWnd, "MoveWindow", hWnd, X, Y, nWidth, nHeight, bRepaint);
+  const JournalledEntryCall entryCall(hWnd, "MoveWindow", hWnd, X, Y, nWidth, nHeight, bRepaint);
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW);
   return SetWindowPosUntraced(hWnd, nullptr, X, Y, nWidth, nHeight, flags);
 }
 
 BOOL WINAPI BringWindowToTop(HWND hWnd) {
-  const EntryCall entryCall("BringWindowToTop", hWnd);
-  TraceCall(hWnd, "BringWindowToTop", hWnd);
+  const JournalledEntryCall entryCall(hWnd, "BringWindowToTop", hWnd);
   Window* window = ValidWindow(hWnd);
   if (!window) return FALSE;
   if (!SetWindowPosUntraced(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE)) return FALSE;

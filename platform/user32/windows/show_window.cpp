@@ -219,8 +219,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
-  const EntryCall entryCall("ShowWindow", hWnd, nCmdShow);
-  TraceCall(hWnd, "ShowWindow", hWnd, nCmdShow);
+  const JournalledEntryCall entryCall(hWnd, "ShowWindow", hWnd, nCmdShow);
   return ShowWindowUntraced(hWnd, nCmdShow);
 }
 }

@@ -8,8 +8,7 @@ using namespace quenkar::layer;
 extern "C" {
 
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString) {
-  const EntryCall entryCall("SetWindowTextA", hWnd, lpString);
-  TraceCall(hWnd, "SetWindowTextA", hWnd, lpString);
+  const JournalledEntryCall entryCall(hWnd, "SetWindowTextA", hWnd, lpString);
   if (!ValidWindow(hWnd)) return FALSE;
   return SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
 }

@@ -196,8 +196,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
 }
 
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
-  const EntryCall entryCall("SetWindowLongA", hWnd, nIndex, dwNewLong);
-  TraceCall(hWnd, "SetWindowLongA", hWnd, nIndex, dwNewLong);
+  const JournalledEntryCall entryCall(hWnd, "SetWindowLongA", hWnd, nIndex, dwNewLong);
   Window* window = WritableWindow(hWnd);
   if (!window) return 0;
   WindowWords words{hWnd, *window};
@@ -205,8 +204,7 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
 }
 
 LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
-  const EntryCall entryCall("SetWindowLongPtrA", hWnd, nIndex, dwNewLong);
-  TraceCall(hWnd, "SetWindowLongPtrA", hWnd, nIndex, dwNewLong);
+  const JournalledEntryCall entryCall(hWnd, "SetWindowLongPtrA", hWnd, nIndex, dwNewLong);
   return SetWindowLongPtrUntraced(hWnd, nIndex, dwNewLong);
 }
 }
