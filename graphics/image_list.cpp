@@ -86,8 +86,14 @@ std::int32_t Add(TImageList& list, const TBitmap& image, const TBitmap& mask) {
   return ::ImageList_Add(list.Handle, image.Handle, mask.Handle);
 }
 
+// Building a bitmap's mask turned its transparent colour black, so the list would find that
+// colour nowhere: the bitmap's own mask says where it was.
 void AddMasked(TImageList& list, const TBitmap& image, COLORREF maskColor) {
-  ::ImageList_AddMasked(list.Handle, image.Handle, maskColor);
+  if (image.MaskHandle && maskColor == image.TransparentColor) {
+    ::ImageList_Add(list.Handle, image.Handle, image.MaskHandle);
+  } else {
+    ::ImageList_AddMasked(list.Handle, image.Handle, maskColor);
+  }
   Redraw(list);
 }
 

@@ -46,7 +46,8 @@ void Redraw(const TImageList& list);
 
 // The index of the first image added, or -1.
 std::int32_t Add(TImageList& list, const TBitmap& image, const TBitmap& mask);
-// Pixels of `maskColor` become transparent, in the list and black in `image` itself.
+// Pixels of `maskColor` become transparent, in the list and black in `image` itself. For the
+// bitmap's own transparent colour, which its mask has blackened already, that mask is used.
 void AddMasked(TImageList& list, const TBitmap& image, COLORREF maskColor);
 std::int32_t AddIcon(TImageList& list, const TIcon& icon);
 std::int32_t AddCursor(TImageList& list, const TCursor& cursor);

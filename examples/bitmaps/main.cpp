@@ -1,11 +1,13 @@
 // Bitmaps: a picture drawn once into a bitmap in memory, then put on the form opaque and through
-// its mask. The bitmap's magenta is its transparent colour.
+// its mask, and an image list of two such pictures drawn by index. The bitmaps' magenta is their
+// transparent colour.
 #include <cstdint>
 
 #include "application/application.h"
 #include "graphics/bitmap.h"
 #include "graphics/brush.h"
 #include "graphics/canvas.h"
+#include "graphics/image_list.h"
 #include "window/create_handle.h"
 #include "window/form_class.h"
 #include "window/form_properties.h"
@@ -52,7 +54,21 @@ HBITMAP DrawFace(COLORREF color) {
 struct Pictures {
   TForm form;
   TBitmap face;  // owns a copy of the bitmap drawn, and the mask made from it
+  TImageList faces;
 };
+
+// The list's images are the face's size; each goes in through its magenta, which the list's
+// background, CLR_NONE, leaves showing what was under it.
+void LoadFaces(TImageList& faces, TBitmap& face) {
+  SetWidth(faces, kSize);
+  SetHeight(faces, kSize);
+  AddMasked(faces, face, kTransparent);
+  HBITMAP blue = DrawFace(RGB(0x40, 0x90, 0xFF));
+  TBitmap second;
+  AssignHandle(second, blue);
+  ::DeleteObject(blue);
+  AddMasked(faces, second, kTransparent);
+}
 
 void LoadPictures(Pictures& pictures) {
   // AssignHandle copies: the bitmap drawn is ours to delete. The transparent colour is the
@@ -60,14 +76,17 @@ void LoadPictures(Pictures& pictures) {
   HBITMAP yellow = DrawFace(RGB(0xFF, 0xD0, 0x20));
   AssignHandle(pictures.face, yellow);
   ::DeleteObject(yellow);
+  LoadFaces(pictures.faces, pictures.face);
 }
 
-void Paint(Pictures& pictures) {
+void Paint(Pictures& pictures, HDC dc) {
   TCanvas& canvas = pictures.form.Canvas;
   SetColor(canvas.Brush, kBackground);
   FillRect(canvas, RECT{0, 0, ClientWidth(pictures.form), ClientHeight(pictures.form)});
   Draw(canvas, 20, 20, pictures.face);  // every pixel: building the mask made the magenta black
   DrawTransparent(canvas, 80, 20, pictures.face);  // the background shows through
+  Draw(pictures.faces, 0, dc, 140, 20);
+  Draw(pictures.faces, 1, dc, 200, 20);
 }
 
 }  // namespace
@@ -79,7 +98,7 @@ int main() {
   SetWidth(form, 300);
   SetHeight(form, 140);
   SetPosition(form, kPositionCenter);
-  form.OnPaint = [&](TForm&, HDC) { Paint(pictures); };
+  form.OnPaint = [&](TForm&, HDC dc) { Paint(pictures, dc); };
   form.OnClose = [](TForm&, std::int32_t&) { ::PostQuitMessage(0); };
   SetParent(form, nullptr);
   LoadPictures(pictures);

@@ -158,6 +158,47 @@ TEST_F(ImageListTest, DrawsWithTheStyleFlagsTransparentByDefault) {
   EXPECT_FALSE(Draw(list, 2, target.dc(), 0, 0));
 }
 
+// A bitmap assigned to a TBitmap has its transparent colour blackened already, its mask
+// recording where the colour was: masking by that colour goes through the bitmap's mask, and
+// masking by another colour of the bitmap takes that colour out as the list itself does.
+TEST_F(ImageListTest, AddMaskedShowsTheBackgroundWhereTheMaskedColourWas) {
+  constexpr COLORREF kMagenta = RGB(255, 0, 255);
+  std::vector<std::uint32_t> pixels(16 * 16, 0x00FF00FF);  // magenta, red middle, black eye
+  for (int y = 4; y < 12; ++y)
+    for (int x = 4; x < 12; ++x) pixels[std::size_t(y * 16 + x)] = 0x00FF0000;
+  pixels[6 * 16 + 6] = 0;
+  HBITMAP drawn = ColorBitmap(16, 16, pixels);
+  TBitmap face;
+  AssignHandle(face, drawn);
+  ::DeleteObject(drawn);
+  struct Case {
+    COLORREF maskColor;
+    UINT drawStyle;
+    COLORREF listBackground;
+    COLORREF corner, middle, eye;
+  } const cases[] = {
+      {kMagenta, ILD_TRANSPARENT, kWhite, kBackdrop, kRed, 0},
+      {kMagenta, ILD_NORMAL, CLR_NONE, kBackdrop, kRed, 0},
+      {kMagenta, ILD_NORMAL, kWhite, kWhite, kRed, 0},
+      {kRed, ILD_TRANSPARENT, CLR_NONE, 0, kBackdrop, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mask colour " << c.maskColor << ", style " << c.drawStyle
+                                      << ", background " << c.listBackground);
+    TImageList list;
+    SetBkColor(list, c.listBackground);
+    AddMasked(list, face, c.maskColor);
+    ASSERT_EQ(Count(list), 1);
+    list.DrawStyle = c.drawStyle;
+    MemoryCanvas target(16, 16, kBackdrop);
+    EXPECT_TRUE(Draw(list, 0, target.dc(), 0, 0));
+    EXPECT_EQ(target.At(0, 0), c.corner);
+    EXPECT_EQ(target.At(8, 8), c.middle);
+    EXPECT_EQ(target.At(6, 6), c.eye);
+  }
+  EXPECT_EQ(PixelOf(face.Handle, 0, 0), 0u);  // the list copied, and left the bitmap's mask
+}
+
 // The copies hold only the entry's rectangle; the list's own strips stay as they are.
 TEST_F(ImageListTest, GetBitmapAndGetMaskCopyOnlyTheEntry) {
   TImageList list;
