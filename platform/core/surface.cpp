@@ -1,27 +1,66 @@
 #include "platform/core/surface.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quenkar::layer {
 
-// Each pixel is written once: kept ones copied, new ones filled.
-void Surface::Resize(int w, int h, std::uint32_t fill) {
-  if (w == width && h == height) return;
-  const std::size_t count = std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0));
-  if (w == width) {  // the rows keep their places: the pixels grow or shrink at the end
-    pixels.resize(count, fill);
-    if (pixels.capacity() > 2 * count) pixels.shrink_to_fit();
-    height = h;
-    return;
-  }
-  const int keepW = std::min(w, width), keepH = std::min(h, height);
-  std::vector<std::uint32_t> next;
-  next.reserve(count);
+namespace {
+
+std::size_t PixelCount(int w, int h) {
+  return std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0));
+}
+
+// Visits the pixels of a w x h surface in order: `kept(row, count)` for the run of `count`
+// pixels that stays from `from`, `fill(count)` for new ones. Each pixel is written once.
+template <typename Kept, typename Fill>
+void Relayout(const Surface& from, int w, int h, Kept kept, Fill fill) {
+  const int keepW = std::min(w, from.width), keepH = std::min(h, from.height);
   for (int y = 0; y < keepH; ++y) {
-    next.insert(next.end(), Row(y), Row(y) + keepW);
-    next.insert(next.end(), std::size_t(w - keepW), fill);
+    kept(from.Row(y), std::size_t(keepW));
+    fill(std::size_t(w - keepW));
   }
-  next.resize(count, fill);
+  fill(PixelCount(w, h) - std::size_t(keepH) * w);
+}
+
+std::vector<std::uint32_t> InOwnMemory(const Surface& from, int w, int h, std::uint32_t fill) {
+  std::vector<std::uint32_t> next;
+  next.reserve(PixelCount(w, h));
+  Relayout(
+      from, w, h,
+      [&](const std::uint32_t* row, std::size_t count) {
+        next.insert(next.end(), row, row + count);
+      },
+      [&](std::size_t count) { next.insert(next.end(), count, fill); });
+  return next;
+}
+
+}  // namespace
+
+void Surface::Resize(int w, int h, std::uint32_t fill) {
+  if (w == width && h == height && !pixels.lent()) return;
+  if (w == width && !pixels.lent()) {  // the rows keep their places: the pixels change at the end
+    pixels.resize(PixelCount(w, h), fill);
+  } else {
+    pixels = InOwnMemory(*this, w, h, fill);
+  }
+  width = w;
+  height = h;
+}
+
+void Surface::Resize(int w, int h, std::shared_ptr<LentPixels> memory, std::uint32_t fill) {
+  if (!memory || memory->size() < PixelCount(w, h)) return Resize(w, h, fill);
+  if (memory.get() == pixels.lent() && w == width && h == height) return;
+  memory->FinishReads();
+  // Pixels moving inside the same memory would overwrite each other: they move from a copy.
+  const Surface copy = memory.get() == pixels.lent() ? *this : Surface();
+  const Surface& from = memory.get() == pixels.lent() ? copy : *this;
+  PixelBuffer next(std::move(memory), PixelCount(w, h));
+  std::uint32_t* to = next.data();
+  Relayout(
+      from, w, h,
+      [&](const std::uint32_t* row, std::size_t count) { to = std::copy_n(row, count, to); },
+      [&](std::size_t count) { to = std::fill_n(to, count, fill); });
   pixels = std::move(next);
   width = w;
   height = h;

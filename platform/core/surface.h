@@ -3,14 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
+
+#include "platform/core/pixel_buffer.h"
 
 namespace quenkar::layer {
 
 struct Surface {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // rows top-down, `width` pixels a row
+  PixelBuffer pixels;  // rows top-down, `width` pixels a row
 
   Surface() = default;
   Surface(int w, int h, std::uint32_t fill = 0)
@@ -21,6 +23,8 @@ struct Surface {
 
   // New size; the pixels that stay inside keep their place, new ones are `fill`.
   void Resize(int w, int h, std::uint32_t fill = 0);
+  // The same, in `memory` from now on (at least w * h pixels); null: memory of its own.
+  void Resize(int w, int h, std::shared_ptr<LentPixels> memory, std::uint32_t fill = 0);
 };
 
 }  // namespace quenkar::layer

@@ -43,7 +43,7 @@ BrushPaint BrushPaint::For(const Canvas& canvas, HBRUSH brush) {
       paint.kind_ = Kind::Pattern;
       paint.width_ = bitmap->pixels.width;
       paint.height_ = bitmap->pixels.height;
-      paint.pattern_ = bitmap->pixels.pixels;
+      paint.pattern_.assign(bitmap->pixels.pixels.begin(), bitmap->pixels.pixels.end());
       if (bitmap->Monochrome() && !mono) {
         // Monochrome patterns take the DC's text colour for 0 bits, background for 1 bits.
         const std::uint32_t zero = ColorToPixel(dc.textColor, false);

@@ -168,8 +168,8 @@ class X11DisplayTest : public ::testing::TestWithParam<bool> {
   }
 
   // Our puts and the peer's reads travel on two connections: wait for the server to catch up.
-  bool Shows(xcb_window_t w, RECT r, const std::vector<std::uint32_t>& pixels) {
-    return PumpUntil([&] { return ReadPixels(w, r) == pixels; });
+  bool Shows(xcb_window_t w, RECT r, const PixelBuffer& pixels) {
+    return PumpUntil([&] { return std::ranges::equal(ReadPixels(w, r), pixels); });
   }
 
   // A 200 x 150 window showing `surface` whole, which it answers exposures from.
