@@ -65,7 +65,10 @@ class EntryCall : public CallNote {
  public:
   explicit EntryCall(const char* name, const Args&... args)
       : CallNote{&Format}, name_(name), arguments_(args...) {
-    FailureTrace& trace = GetProcess().failureTrace;
+    Process& process = GetProcess();
+    ++process.entriesBegun;
+    ++process.entryDepth;
+    FailureTrace& trace = process.failureTrace;
     if (!trace.enabled) return;
     outer = trace.call;
     trace.call = this;
@@ -73,6 +76,9 @@ class EntryCall : public CallNote {
   }
   ~EntryCall() {
     if (trace_) trace_->call = outer;
+    Process& process = GetProcess();
+    if (process.entryReturns) process.entryReturns(process.entryDepth);
+    if (process.entryDepth > 0) --process.entryDepth;
   }
   EntryCall(const EntryCall&) = delete;
   EntryCall& operator=(const EntryCall&) = delete;

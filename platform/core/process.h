@@ -20,6 +20,12 @@ struct Process {
   ClockState clock;
   // What each attached DLL runs when the process is reset, in the order they attached.
   std::vector<void (*)()> detach;
+  // Entry points: how many have begun (each one a new number), how many are running now, and
+  // what runs as each returns, told how deep it was (GDI writes drawing back into the bits
+  // of DIB sections there).
+  unsigned long long entriesBegun = 0;
+  int entryDepth = 0;
+  void (*entryReturns)(int depth) = nullptr;
 };
 
 // The process made by the first use or the last reset; null before either.

@@ -345,6 +345,16 @@ typedef struct tagBITMAPINFO {
 typedef BITMAPINFO* PBITMAPINFO;
 typedef BITMAPINFO* LPBITMAPINFO;
 
+typedef struct tagDIBSECTION {
+  BITMAP dsBm;
+  BITMAPINFOHEADER dsBmih;
+  DWORD dsBitfields[3];
+  HANDLE dshSection;
+  DWORD dsOffset;
+} DIBSECTION;
+typedef DIBSECTION* PDIBSECTION;
+typedef DIBSECTION* LPDIBSECTION;
+
 QUENKAR_BEGIN_DECLS
 
 // Objects.
@@ -482,4 +492,9 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
                          int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
                          const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop);
+HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppvBits,
+                                HANDLE hSection, DWORD offset);
+UINT WINAPI GetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, RGBQUAD* prgbq);
+UINT WINAPI SetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, const RGBQUAD* prgbq);
+BOOL WINAPI GdiFlush(void);
 QUENKAR_END_DECLS

@@ -17,10 +17,20 @@
 
 namespace quenkar::layer {
 
-bool ReadDibLayout(const BITMAPINFOHEADER& header, DibLayout& layout) {
-  if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biCompression != BI_RGB) return false;
+bool ReadDibLayout(const BITMAPINFO& info, DibLayout& layout) {
+  const BITMAPINFOHEADER& header = info.bmiHeader;
+  if (header.biSize < sizeof(BITMAPINFOHEADER)) return false;
   const int bpp = header.biBitCount;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
+  layout = DibLayout{};
+  if (header.biCompression == BI_BITFIELDS) {
+    if (bpp != 16 && bpp != 32) return false;
+    std::memcpy(&layout.masks, reinterpret_cast<const BYTE*>(&info) + sizeof header,
+                sizeof layout.masks);
+    if (!UsableMasks(layout.masks, bpp)) return false;
+  } else if (header.biCompression != BI_RGB) {
+    return false;
+  }
   if (header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT32_MIN) return false;
   layout.width = header.biWidth;
   layout.height = header.biHeight > 0 ? header.biHeight : -header.biHeight;
@@ -28,13 +38,15 @@ bool ReadDibLayout(const BITMAPINFOHEADER& header, DibLayout& layout) {
   layout.bitsPixel = bpp;
   layout.stride = (((long long)layout.width * bpp + 31) / 32) * 4;
   if (!FitsBitmapLimit(layout.width, layout.height)) return false;
-  const int maxColors = bpp <= 8 ? 1 << bpp : 0;
-  layout.colors = bpp <= 8 ? (header.biClrUsed ? int(header.biClrUsed) : maxColors) : 0;
-  if (layout.colors > maxColors) return false;
+  if (bpp > 8) return true;
+  const DWORD maxColors = DWORD(1) << bpp;
+  if (header.biClrUsed > maxColors) return false;  // compared unsigned: no count is negative
+  layout.colors = int(header.biClrUsed ? header.biClrUsed : maxColors);
   return true;
 }
 
-Surface UnpackDib(const BITMAPINFO& info, const DibLayout& layout, const void* bits, UINT usage) {
+std::vector<std::uint32_t> DibColorTable(const BITMAPINFO& info, const DibLayout& layout,
+                                         UINT usage) {
   std::vector<std::uint32_t> table(std::size_t(layout.colors), 0);
   // The colour table follows the header, whatever version the header is.
   const BYTE* colors = reinterpret_cast<const BYTE*>(&info) + info.bmiHeader.biSize;
@@ -50,10 +62,16 @@ Surface UnpackDib(const BITMAPINFO& info, const DibLayout& layout, const void* b
           std::uint32_t(q.rgbRed) << 16 | std::uint32_t(q.rgbGreen) << 8 | q.rgbBlue;
     }
   }
+  return table;
+}
+
+Surface UnpackDib(const BITMAPINFO& info, const DibLayout& layout, const void* bits, UINT usage) {
+  const std::vector<std::uint32_t> table = DibColorTable(info, layout, usage);
   Surface out(layout.width, layout.height);
   const BYTE* base = static_cast<const BYTE*>(bits);
+  const RowFormat format{layout.bitsPixel, table, layout.masks};
   for (int r = 0; r < layout.height; ++r)
-    DecodeRow(base + layout.stride * r, layout.bitsPixel, table,
+    DecodeRow(base + layout.stride * r, format,
               out.Row(layout.bottomUp ? layout.height - 1 - r : r), layout.width);
   return out;
 }
@@ -114,10 +132,11 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
   if (usage != DIB_RGB_COLORS && !headerOnly) return 0;
   FillSizes(header);
   DibLayout layout;
-  if (!ReadDibLayout(header, layout)) return 0;
+  if (!ReadDibLayout(*lpbmi, layout)) return 0;
   if (headerOnly) return pixels.height;
   const std::span<const std::uint32_t> table = DeviceColors(layout.bitsPixel);
   WriteColorTable(*lpbmi, table);
+  const RowFormat format{layout.bitsPixel, table, layout.masks};
   if (!lpvBits) return pixels.height;
   const int width = std::min(layout.width, pixels.width);
   BYTE* out = static_cast<BYTE*>(lpvBits);
@@ -125,8 +144,7 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
   for (long long line = start; line < (long long)start + cLines && line < layout.height; ++line) {
     const int row = BitmapRow(layout, pixels.height, int(line));
     if (row < 0 || row >= pixels.height) continue;
-    EncodeRow(pixels.Row(row), width, layout.bitsPixel, table,
-              out + layout.stride * (line - start));
+    EncodeRow(pixels.Row(row), width, format, out + layout.stride * (line - start));
     ++copied;
   }
   return copied;
@@ -140,8 +158,7 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* 
   (void)hdc;  // the DC only matters for palette-relative colours, which resolve alike here
   BitmapObject* bitmap = FindLiveObject<BitmapObject>(hbm);
   DibLayout layout;
-  if (!bitmap || bitmap->stock || !lpBits || !lpbmi || !ReadDibLayout(lpbmi->bmiHeader, layout))
-    return 0;
+  if (!bitmap || bitmap->stock || !lpBits || !lpbmi || !ReadDibLayout(*lpbmi, layout)) return 0;
   // Only the scan lines asked for are read from the caller's buffer.
   const long long first = start,
                   last = std::min<long long>((long long)start + cLines, layout.height);
@@ -176,7 +193,7 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
   using namespace quenkar::layer;
   DeviceContext* dc = FindDC(hdc);
   DibLayout layout;
-  if (!dc || !lpBits || !lpbmi || !ReadDibLayout(lpbmi->bmiHeader, layout)) return 0;
+  if (!dc || !lpBits || !lpbmi || !ReadDibLayout(*lpbmi, layout)) return 0;
   const Surface image = UnpackDib(*lpbmi, layout, lpBits, iUsage);
   BlitSource source;
   source.surface = &image;

@@ -15,9 +15,13 @@ namespace {
 // given. Null when the header is not one this layer reads.
 std::vector<BYTE> BandInfo(const BITMAPINFO& info, UINT usage, long long lines) {
   DibLayout layout;
-  if (!ReadDibLayout(info.bmiHeader, layout)) return {};
+  if (!ReadDibLayout(info, layout)) return {};
   const std::size_t entry = usage == DIB_PAL_COLORS ? sizeof(WORD) : sizeof(RGBQUAD);
-  std::vector<BYTE> band(info.bmiHeader.biSize + std::size_t(layout.colors) * entry);
+  const std::size_t masks = info.bmiHeader.biCompression == BI_BITFIELDS &&
+                                    info.bmiHeader.biSize == sizeof(BITMAPINFOHEADER)
+                                ? sizeof(ChannelMasks)
+                                : 0;
+  std::vector<BYTE> band(info.bmiHeader.biSize + masks + std::size_t(layout.colors) * entry);
   std::memcpy(band.data(), &info, band.size());
   auto* header = reinterpret_cast<BITMAPINFOHEADER*>(band.data());
   header->biHeight = LONG(layout.bottomUp ? lines : -lines);

@@ -27,18 +27,16 @@ std::vector<BYTE> PackBitmap(const BitmapObject& bitmap) {
   const Surface& s = bitmap.pixels;
   const long long stride = RowBytes(bitmap);
   std::vector<BYTE> bits(std::size_t(BitmapBytes(bitmap)), 0);
-  for (int y = 0; y < s.height; ++y)
-    EncodeRow(s.Row(y), s.width, bitmap.bitsPixel, DeviceColors(bitmap.bitsPixel),
-              bits.data() + stride * y);
+  const RowFormat format{bitmap.bitsPixel, DeviceColors(bitmap.bitsPixel), {}};
+  for (int y = 0; y < s.height; ++y) EncodeRow(s.Row(y), s.width, format, bits.data() + stride * y);
   return bits;
 }
 
 void UnpackBitmap(BitmapObject& bitmap, const BYTE* bits) {
   Surface& s = bitmap.pixels;
   const long long stride = RowBytes(bitmap);
-  for (int y = 0; y < s.height; ++y)
-    DecodeRow(bits + stride * y, bitmap.bitsPixel, DeviceColors(bitmap.bitsPixel), s.Row(y),
-              s.width);
+  const RowFormat format{bitmap.bitsPixel, DeviceColors(bitmap.bitsPixel), {}};
+  for (int y = 0; y < s.height; ++y) DecodeRow(bits + stride * y, format, s.Row(y), s.width);
 }
 
 }  // namespace quenkar::layer

@@ -1,11 +1,13 @@
-// A device-dependent bitmap. Colour bitmaps keep 32-bit pixels whatever depth they were created
-// with; monochrome ones keep one pixel a word too, 0x000000 or 0xFFFFFF, so that one set of
-// drawing routines serves both.
+// A bitmap. Colour bitmaps keep 32-bit pixels whatever depth they were created with; monochrome
+// ones keep one pixel a word too, 0x000000 or 0xFFFFFF, so that one set of drawing routines
+// serves both. A DIB section keeps its program-visible bits beside the pixels.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/surface.h"
+#include "platform/gdi32/objects/dib_section.h"
 #include "platform/gdi32/objects/gdi_object.h"
 #include "platform/win32/gdi32.h"
 
@@ -19,10 +21,12 @@ struct BitmapObject : GdiObject {
   Surface pixels;
   int bitsPixel = kScreenBitsPixel;  // the depth GetObjectA reports: 1 is monochrome
   HDC selectedInto = nullptr;
-  bool ownedByImageList = false;  // image lists keep their strips; DeleteObject refuses them
-  bool dibSection = false;        // device-independent: any DC takes it, whatever its depth
+  bool ownedByImageList = false;    // image lists keep their strips; DeleteObject refuses them
+  bool dibSection = false;          // device-independent: any DC takes it, whatever its depth
+  std::unique_ptr<DibSection> dib;  // CreateDIBSection's: the bits and how they are packed
 
-  bool Monochrome() const { return bitsPixel == 1; }
+  // A 1-bit DIB section is no monochrome bitmap: its two colours come from its colour table.
+  bool Monochrome() const { return bitsPixel == 1 && !dib; }
   // A device bitmap goes into a DC of its own depth, or any DC when monochrome.
   bool SelectableInto(int deviceBitsPixel) const {
     return dibSection || Monochrome() || bitsPixel == deviceBitsPixel;

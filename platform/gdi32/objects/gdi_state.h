@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/core/surface.h"
 #include "platform/gdi32/objects/brush_object.h"
@@ -23,6 +24,10 @@ struct GdiState {
   // The last brush deleted, kept for the next one made: a canvas recolours its brush by
   // deleting it and creating another, often once for each thing it draws.
   std::unique_ptr<BrushObject> spareBrush;
+  // The DIB sections made (some perhaps deleted since), and whether an entry point running now
+  // uses one: their bits are written back as it returns.
+  std::vector<HBITMAP> dibSections;
+  bool dibSectionsInUse = false;
 };
 
 GdiState& Gdi();

@@ -2,25 +2,35 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/process.h"
+#include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/gdi_object.h"
 #include "platform/gdi32/objects/gdi_state.h"
 #include "platform/win32/gdi32.h"
 
 namespace quenkar::layer {
 
+// Every bitmap GDI looks up may be read or drawn on: a DIB section syncs its bits here.
+template <class T>
+T* NoteUse(T* object) {
+  if constexpr (std::is_same_v<T, BitmapObject>)
+    if (object && object->dib) NoteBitmapUse(*object);
+  return object;
+}
+
 // The object named by `h` if it has type T and DeleteObject has not been called on it.
 template <class T>
 T* FindLiveObject(HGDIOBJ h) {
   T* object = GetProcess().handles.Get<T>(HandleValue(h));
-  return object && !object->deletePending ? object : nullptr;
+  return object && !object->deletePending ? NoteUse(object) : nullptr;
 }
 
 // The object named by a handle some DC holds: a pending deletion still draws.
 template <class T>
 T* SelectedObject(HGDIOBJ h) {
-  return GetProcess().handles.Get<T>(HandleValue(h));
+  return NoteUse(GetProcess().handles.Get<T>(HandleValue(h)));
 }
 
 // Any live pen, brush, font, bitmap or palette, with its kind; null for anything else.

@@ -56,8 +56,11 @@ int GetPen(const PenObject& pen, int c, void* pv) {
   return CopyWhole(&pen.logPen, sizeof(LOGPEN), c, pv);
 }
 
+// A DIB section reports its DWORD-aligned rows and where its bits are; a device bitmap has
+// word-aligned rows and no bits to show.
 int GetBitmapObject(const BitmapObject& bitmap, int c, void* pv) {
-  BITMAP bm{};
+  DIBSECTION ds{};
+  BITMAP& bm = ds.dsBm;
   bm.bmType = 0;
   bm.bmWidth = bitmap.pixels.width;
   bm.bmHeight = bitmap.pixels.height;
@@ -65,7 +68,17 @@ int GetBitmapObject(const BitmapObject& bitmap, int c, void* pv) {
   bm.bmPlanes = 1;
   bm.bmBitsPixel = WORD(bitmap.bitsPixel);
   bm.bmBits = nullptr;
-  return CopyWhole(&bm, sizeof bm, c, pv);
+  if (!bitmap.dib) return CopyWhole(&bm, sizeof bm, c, pv);
+  const DibSection& dib = *bitmap.dib;
+  bm.bmWidthBytes = LONG(dib.stride);
+  bm.bmBits = dib.bits.get();
+  // Asked for less than a DIBSECTION (or for the size), a DIB section answers as a BITMAP.
+  if (!pv || c < int(sizeof ds)) return CopyWhole(&bm, sizeof bm, c, pv);
+  ds.dsBmih = dib.header;
+  ds.dsBitfields[0] = dib.bitfields.red;
+  ds.dsBitfields[1] = dib.bitfields.green;
+  ds.dsBitfields[2] = dib.bitfields.blue;
+  return CopyWhole(&ds, sizeof ds, c, pv);
 }
 
 int GetPalette(int c, void* pv) {

@@ -233,6 +233,38 @@ TEST_F(StarvedGdi, Drawing) {
   DeleteObject(sourceBitmap);
 }
 
+// A DIB section's bits follow what is drawn on it even with no memory to be had.
+TEST_F(StarvedGdi, DibSections) {
+  struct {
+    BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 8, 8, 1, 8, BI_RGB, 0, 0, 0, 2, 0};
+    RGBQUAD colors[2] = {{0, 0, 0, 0}, {0, 0, 255, 0}};
+  } info;
+  const auto* bitmapInfo = reinterpret_cast<const BITMAPINFO*>(&info);
+  void* bits = nullptr;
+  const HBITMAP section = CreateDIBSection(dc, bitmapInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HDC sectionDC = CreateCompatibleDC(dc);
+  SelectObject(sectionDC, section);
+  void* made = reinterpret_cast<void*>(1);
+  RGBQUAD table[2] = {};
+  DIBSECTION ds{};
+  const RECT box{0, 0, 4, 4};
+  ExpectEachSurvivesStarvation({
+      {"CreateDIBSection",
+       [&] {
+         return CreateDIBSection(dc, bitmapInfo, DIB_RGB_COLORS, &made, nullptr, 0) == nullptr;
+       },
+       [&](bool failed) { return !failed || made == nullptr; }},
+      {"GetObjectA", [&] { return GetObjectA(section, sizeof ds, &ds) == 0; }},
+      {"GetDIBColorTable", [&] { return GetDIBColorTable(sectionDC, 0, 2, table) == 0; }},
+      {"SetDIBColorTable", [&] { return SetDIBColorTable(sectionDC, 0, 2, info.colors) == 0; }},
+      {"FillRect", [&] { return !FillRect(sectionDC, &box, GetSysColorBrush(COLOR_WINDOW)); },
+       [&](bool failed) { return failed || static_cast<BYTE*>(bits)[56] == 1; }},
+      {"GdiFlush", [] { return !GdiFlush(); }},
+  });
+  DeleteDC(sectionDC);
+  DeleteObject(section);
+}
+
 TEST_F(StarvedGdi, Text) {
   LOGFONTA logFont{};
   logFont.lfHeight = -13;

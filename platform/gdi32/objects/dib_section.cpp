@@ -1,0 +1,124 @@
+// Keeping a DIB section's bits and its surface in step, and GdiFlush.
+#include "platform/gdi32/objects/dib_section.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/call_trace.h"
+#include "platform/gdi32/objects/bitmap_object.h"
+#include "platform/gdi32/objects/gdi_state.h"
+
+namespace quenkar::layer {
+
+namespace {
+
+std::uint32_t* SurfaceRow(BitmapObject& bitmap, int line) {
+  Surface& s = bitmap.pixels;
+  return s.Row(bitmap.dib->bottomUp ? s.height - 1 - line : line);
+}
+
+// 32-bit BI_RGB rows are surface rows already: compared and copied whole.
+bool SyncDirectRow(const DibSection& dib, BYTE* now, BYTE* before, std::uint32_t* pixels,
+                   int width) {
+  if (!dib.format.masks.None() || dib.format.bitsPixel != 32) return false;
+  if (std::memcmp(now, before, std::size_t(dib.stride)) != 0) return false;
+  const std::size_t bytes = std::size_t(width) * 4;
+  if (std::memcmp(pixels, now, bytes) != 0) {
+    std::memcpy(now, pixels, bytes);
+    std::memcpy(before, pixels, bytes);
+  }
+  return true;
+}
+
+void SyncRow(DibSection& dib, BYTE* now, BYTE* before, std::uint32_t* pixels, int width) {
+  if (SyncDirectRow(dib, now, before, pixels, width)) return;
+  const RowFormat& format = dib.format;
+  std::uint32_t* was = dib.decodedBefore.data();
+  DecodeRow(before, format, was, width);
+  const bool programWrote = std::memcmp(now, before, std::size_t(dib.stride)) != 0;
+  if (!programWrote && std::memcmp(pixels, was, std::size_t(width) * 4) == 0) return;
+  std::uint32_t* is = was;
+  if (programWrote) DecodeRow(now, format, is = dib.decodedNow.data(), width);
+  bool gdiWrote = false;
+  for (int x = 0; x < width; ++x) {
+    if (is[x] != was[x]) {
+      pixels[x] = is[x];
+    } else if (pixels[x] != was[x]) {
+      EncodePixel(pixels[x], x, format, now);
+      gdiWrote = true;
+    }
+  }
+  if (gdiWrote) DecodeRow(now, format, pixels, width);
+  std::memcpy(before, now, std::size_t(dib.stride));
+}
+
+// What runs as each entry point returns: the sections used since are written back; those the
+// returning call (or one inside it) first used are done with.
+void WriteBackOnReturn(int depth) noexcept {
+  GdiState& gdi = Gdi();
+  if (!gdi.dibSectionsInUse) return;
+  Process& process = GetProcess();
+  bool stillInUse = false;
+  std::vector<HBITMAP>& sections = gdi.dibSections;
+  for (std::size_t i = 0; i < sections.size();) {
+    BitmapObject* bitmap = process.handles.Get<BitmapObject>(HandleValue(sections[i]));
+    if (!bitmap) {  // deleted: forgotten here
+      sections[i] = sections.back();
+      sections.pop_back();
+      continue;
+    }
+    DibSection& dib = *bitmap->dib;
+    if (dib.listedAt) {
+      SyncDibSection(*bitmap);
+      dib.syncedIn = process.entriesBegun;
+      if (dib.listedAt >= depth) dib.listedAt = 0;
+      stillInUse = stillInUse || dib.listedAt;
+    }
+    ++i;
+  }
+  gdi.dibSectionsInUse = stillInUse;
+}
+
+}  // namespace
+
+void SyncDibSection(BitmapObject& bitmap) noexcept {
+  DibSection& dib = *bitmap.dib;
+  const int width = bitmap.pixels.width;
+  for (int line = 0; line < bitmap.pixels.height; ++line)
+    SyncRow(dib, dib.bits.get() + dib.stride * line, dib.lastSeen.get() + dib.stride * line,
+            SurfaceRow(bitmap, line), width);
+}
+
+void DecodeDibSection(BitmapObject& bitmap) noexcept {
+  DibSection& dib = *bitmap.dib;
+  for (int line = 0; line < bitmap.pixels.height; ++line)
+    DecodeRow(dib.bits.get() + dib.stride * line, dib.format, SurfaceRow(bitmap, line),
+              bitmap.pixels.width);
+  std::memcpy(dib.lastSeen.get(), dib.bits.get(),
+              std::size_t(dib.stride) * std::size_t(bitmap.pixels.height));
+}
+
+void NoteBitmapUse(BitmapObject& bitmap) noexcept {
+  if (!bitmap.dib) return;
+  DibSection& dib = *bitmap.dib;
+  Process& process = GetProcess();
+  if (dib.syncedIn != process.entriesBegun) {
+    SyncDibSection(bitmap);
+    dib.syncedIn = process.entriesBegun;
+  }
+  const int depth = std::max(process.entryDepth, 1);
+  if (!dib.listedAt || depth < dib.listedAt) dib.listedAt = depth;
+  Gdi().dibSectionsInUse = true;
+  process.entryReturns = &WriteBackOnReturn;
+}
+
+}  // namespace quenkar::layer
+
+extern "C" {
+
+// The bits of every DIB section are written back as each call returns, this one too.
+BOOL WINAPI GdiFlush() {
+  const quenkar::layer::EntryCall entryCall("GdiFlush");
+  return TRUE;
+}
+}

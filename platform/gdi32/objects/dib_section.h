@@ -1,0 +1,44 @@
+// A DIB section's own memory, which the program reads and writes through a pointer while GDI
+// draws on the bitmap's surface, and the sync that keeps the two in step. Windows promises the
+// bits only after GdiFlush; here they are current as every entry point returns.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi32/objects/pixel_rows.h"
+#include "platform/win32/gdi32.h"
+
+namespace quenkar::layer {
+
+struct BitmapObject;
+
+struct DibSection {
+  BITMAPINFOHEADER header{};          // as GetObjectA reports it: biSizeImage filled
+  ChannelMasks bitfields;             // dsBitfields: the masks the rows are read with
+  std::vector<std::uint32_t> colors;  // the colour table as surface pixels; 1, 4 and 8 bits
+  RowFormat format;                   // its table is `colors`
+  long long stride = 0;               // bytes a row, DWORD-aligned
+  bool bottomUp = true;
+  std::unique_ptr<BYTE[]> bits;                          // the program's, zeroed at creation
+  std::unique_ptr<BYTE[]> lastSeen;                      // the bits as the last sync left them
+  std::vector<std::uint32_t> decodedNow, decodedBefore;  // one row each, for the sync
+  unsigned long long syncedIn = 0;                       // the entry point that synced it last
+  int listedAt = 0;  // the shallowest entry depth using it; 0 when none is
+};
+
+// Brings the bits and the surface together. Pixels the program changed since the last sync go
+// to the surface; pixels GDI changed go to the bits (and back to the surface as the bits hold
+// them: nearest table colour, fewer bits of a channel). The program wins where both did.
+void SyncDibSection(BitmapObject& bitmap) noexcept;
+
+// Decodes every row of the bits onto the surface: at creation and after the colour table
+// changed.
+void DecodeDibSection(BitmapObject& bitmap) noexcept;
+
+// A lookup of a bitmap for GDI's use: a DIB section is synced once an entry point, and its
+// bits written back as the entry point that first used it returns.
+void NoteBitmapUse(BitmapObject& bitmap) noexcept;
+
+}  // namespace quenkar::layer
