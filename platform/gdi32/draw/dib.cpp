@@ -113,7 +113,7 @@ extern "C" {
 // With no buffer, the header describes the bitmap (at its own depth unless one is asked);
 // with one, the caller's header says which rows to write and how.
 int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
-                     LPBITMAPINFO lpbmi, UINT usage) {
+                     LPBITMAPINFO lpbmi, UINT usage) try {
   const quenkar::layer::EntryCall entryCall("GetDIBits", hdc, hbm, start, cLines, lpvBits, lpbmi,
                                             usage);
   using namespace quenkar::layer;
@@ -134,7 +134,14 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
   DibLayout layout;
   if (!ReadDibLayout(*lpbmi, layout)) return 0;
   if (headerOnly) return pixels.height;
-  const std::span<const std::uint32_t> table = DeviceColors(layout.bitsPixel);
+  // A DIB section at its own depth keeps its own colours (the entries it lacks black).
+  std::span<const std::uint32_t> table = DeviceColors(layout.bitsPixel);
+  std::vector<std::uint32_t> own;
+  if (bitmap->dib && bitmap->bitsPixel == layout.bitsPixel && !table.empty()) {
+    own = bitmap->dib->colors;
+    own.resize(table.size(), 0);
+    table = own;
+  }
   WriteColorTable(*lpbmi, table);
   const RowFormat format{layout.bitsPixel, table, layout.masks};
   if (!lpvBits) return pixels.height;
@@ -148,6 +155,8 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
     ++copied;
   }
   return copied;
+} catch (...) {
+  return FailForLackOfMemory(0);
 }
 
 int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,

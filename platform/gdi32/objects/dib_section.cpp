@@ -17,39 +17,51 @@ std::uint32_t* SurfaceRow(BitmapObject& bitmap, int line) {
   return s.Row(bitmap.dib->bottomUp ? s.height - 1 - line : line);
 }
 
-// 32-bit BI_RGB rows are surface rows already: compared and copied whole.
-bool SyncDirectRow(const DibSection& dib, BYTE* now, BYTE* before, std::uint32_t* pixels,
-                   int width) {
-  if (!dib.format.masks.None() || dib.format.bitsPixel != 32) return false;
-  if (std::memcmp(now, before, std::size_t(dib.stride)) != 0) return false;
-  const std::size_t bytes = std::size_t(width) * 4;
-  if (std::memcmp(pixels, now, bytes) != 0) {
-    std::memcpy(now, pixels, bytes);
-    std::memcpy(before, pixels, bytes);
-  }
-  return true;
+bool Direct(const DibSection& dib) {
+  return dib.format.bitsPixel == 32 && dib.format.masks.None();
 }
 
-void SyncRow(DibSection& dib, BYTE* now, BYTE* before, std::uint32_t* pixels, int width) {
-  if (SyncDirectRow(dib, now, before, pixels, width)) return;
-  const RowFormat& format = dib.format;
-  std::uint32_t* was = dib.decodedBefore.data();
-  DecodeRow(before, format, was, width);
+// 32-bit BI_RGB rows are surface rows already: compared and copied whole, pixel by pixel only
+// where both sides wrote.
+void SyncDirectRow(BYTE* now, BYTE* before, std::uint32_t* pixels, int width) {
+  const std::size_t bytes = std::size_t(width) * 4;
+  const bool programWrote = std::memcmp(now, before, bytes) != 0;
+  const bool gdiWrote = std::memcmp(pixels, before, bytes) != 0;
+  if (programWrote && gdiWrote) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t is, was;
+      std::memcpy(&is, now + 4 * x, 4);
+      std::memcpy(&was, before + 4 * x, 4);
+      if (is != was) pixels[x] = is;
+    }
+  }
+  if (programWrote && !gdiWrote) std::memcpy(pixels, now, bytes);
+  if (gdiWrote) std::memcpy(now, pixels, bytes);
+  if (programWrote || gdiWrote) std::memcpy(before, pixels, bytes);
+}
+
+void SyncRow(DibSection& dib, int line, std::uint32_t* pixels, int width) {
+  BYTE* now = dib.bits.get() + dib.stride * line;
+  BYTE* before = dib.lastSeen.get() + dib.stride * line;
+  if (Direct(dib)) return SyncDirectRow(now, before, pixels, width);
+  std::uint32_t* was = dib.shown.data() + std::size_t(width) * std::size_t(line);
+  const std::size_t bytes = std::size_t(width) * 4;
   const bool programWrote = std::memcmp(now, before, std::size_t(dib.stride)) != 0;
-  if (!programWrote && std::memcmp(pixels, was, std::size_t(width) * 4) == 0) return;
+  if (!programWrote && std::memcmp(pixels, was, bytes) == 0) return;
   std::uint32_t* is = was;
-  if (programWrote) DecodeRow(now, format, is = dib.decodedNow.data(), width);
+  if (programWrote) DecodeRow(now, dib.format, is = dib.decoded.data(), width);
   bool gdiWrote = false;
   for (int x = 0; x < width; ++x) {
     if (is[x] != was[x]) {
       pixels[x] = is[x];
     } else if (pixels[x] != was[x]) {
-      EncodePixel(pixels[x], x, format, now);
+      EncodePixel(pixels[x], x, dib.format, now);
       gdiWrote = true;
     }
   }
-  if (gdiWrote) DecodeRow(now, format, pixels, width);
+  if (gdiWrote) DecodeRow(now, dib.format, pixels, width);
   std::memcpy(before, now, std::size_t(dib.stride));
+  std::memcpy(was, pixels, bytes);
 }
 
 // What runs as each entry point returns: the sections used since are written back; those the
@@ -85,15 +97,19 @@ void SyncDibSection(BitmapObject& bitmap) noexcept {
   DibSection& dib = *bitmap.dib;
   const int width = bitmap.pixels.width;
   for (int line = 0; line < bitmap.pixels.height; ++line)
-    SyncRow(dib, dib.bits.get() + dib.stride * line, dib.lastSeen.get() + dib.stride * line,
-            SurfaceRow(bitmap, line), width);
+    SyncRow(dib, line, SurfaceRow(bitmap, line), width);
 }
 
 void DecodeDibSection(BitmapObject& bitmap) noexcept {
   DibSection& dib = *bitmap.dib;
-  for (int line = 0; line < bitmap.pixels.height; ++line)
-    DecodeRow(dib.bits.get() + dib.stride * line, dib.format, SurfaceRow(bitmap, line),
-              bitmap.pixels.width);
+  const int width = bitmap.pixels.width;
+  for (int line = 0; line < bitmap.pixels.height; ++line) {
+    std::uint32_t* pixels = SurfaceRow(bitmap, line);
+    DecodeRow(dib.bits.get() + dib.stride * line, dib.format, pixels, width);
+    if (!Direct(dib))
+      std::memcpy(dib.shown.data() + std::size_t(width) * std::size_t(line), pixels,
+                  std::size_t(width) * 4);
+  }
   std::memcpy(dib.lastSeen.get(), dib.bits.get(),
               std::size_t(dib.stride) * std::size_t(bitmap.pixels.height));
 }

@@ -21,11 +21,14 @@ struct DibSection {
   RowFormat format;                   // its table is `colors`
   long long stride = 0;               // bytes a row, DWORD-aligned
   bool bottomUp = true;
-  std::unique_ptr<BYTE[]> bits;                          // the program's, zeroed at creation
-  std::unique_ptr<BYTE[]> lastSeen;                      // the bits as the last sync left them
-  std::vector<std::uint32_t> decodedNow, decodedBefore;  // one row each, for the sync
-  unsigned long long syncedIn = 0;                       // the entry point that synced it last
-  int listedAt = 0;  // the shallowest entry depth using it; 0 when none is
+  std::unique_ptr<BYTE[]> bits;      // the program's, zeroed at creation
+  std::unique_ptr<BYTE[]> lastSeen;  // the bits as the last sync left them
+  // The surface as the last sync left it, rows in the order of the bits: what tells GDI's
+  // changes without decoding. 32-bit BI_RGB rows need none, their bits being surface pixels.
+  std::vector<std::uint32_t> shown;
+  std::vector<std::uint32_t> decoded;  // one row, for the sync
+  unsigned long long syncedIn = 0;     // the entry point that synced it last
+  int listedAt = 0;                    // the shallowest entry depth using it; 0 when none is
 };
 
 // Brings the bits and the surface together. Pixels the program changed since the last sync go

@@ -42,8 +42,9 @@ std::unique_ptr<DibSection> NewDib(const BITMAPINFO& info, const DibLayout& layo
   const std::size_t bytes = std::size_t(layout.stride) * std::size_t(layout.height);
   dib->bits.reset(new BYTE[bytes]());
   dib->lastSeen.reset(new BYTE[bytes]());
-  dib->decodedNow.resize(std::size_t(layout.width));
-  dib->decodedBefore.resize(std::size_t(layout.width));
+  dib->decoded.resize(std::size_t(layout.width));
+  if (layout.bitsPixel != 32 || !layout.masks.None())
+    dib->shown.resize(std::size_t(layout.width) * std::size_t(layout.height));
   return dib;
 }
 

@@ -336,6 +336,17 @@ TEST(DibSections, ColourTablesAreReadAndChangedThroughTheDc) {
   EXPECT_EQ(GetDIBColorTable(dc, 2, 4, table), 1u);
   EXPECT_EQ(table[0].rgbBlue, 255);
   EXPECT_EQ(GetDIBColorTable(dc, 3, 1, table), 0u);
+  struct {
+    BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 2, 1, 1, 4, BI_RGB, 0, 0, 0, 0, 0};
+    RGBQUAD colors[16];
+  } asked;
+  DWORD row = 0;
+  ASSERT_EQ(
+      GetDIBits(dc, dib.bitmap, 0, 1, &row, reinterpret_cast<BITMAPINFO*>(&asked), DIB_RGB_COLORS),
+      1);
+  EXPECT_EQ(row & 0xFF, 0x12u);  // its own indices, through its own table
+  EXPECT_EQ(asked.colors[2].rgbBlue, 255);
+  EXPECT_EQ(asked.colors[3].rgbBlue, 0);
 
   const RGBQUAD green[4] = {{0, 255, 0, 0}, {0, 255, 0, 0}, {0, 255, 0, 0}, {0, 255, 0, 0}};
   EXPECT_EQ(SetDIBColorTable(dc, 1, 4, green), 2u);  // entries 1 and 2 of the three
