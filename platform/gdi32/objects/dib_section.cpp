@@ -23,7 +23,7 @@ bool Direct(const DibSection& dib) {
 
 // 32-bit BI_RGB rows are surface rows already: compared and copied whole, pixel by pixel only
 // where both sides wrote.
-void SyncDirectRow(BYTE* now, BYTE* before, std::uint32_t* pixels, int width) {
+void MergeDirectRow(BYTE* now, BYTE* before, std::uint32_t* pixels, int width) {
   const std::size_t bytes = std::size_t(width) * 4;
   const bool programWrote = std::memcmp(now, before, bytes) != 0;
   const bool gdiWrote = std::memcmp(pixels, before, bytes) != 0;
@@ -40,16 +40,11 @@ void SyncDirectRow(BYTE* now, BYTE* before, std::uint32_t* pixels, int width) {
   if (programWrote || gdiWrote) std::memcpy(before, pixels, bytes);
 }
 
-void SyncRow(DibSection& dib, int line, std::uint32_t* pixels, int width) {
-  BYTE* now = dib.bits.get() + dib.stride * line;
-  BYTE* before = dib.lastSeen.get() + dib.stride * line;
-  if (Direct(dib)) return SyncDirectRow(now, before, pixels, width);
-  std::uint32_t* was = dib.shown.data() + std::size_t(width) * std::size_t(line);
-  const std::size_t bytes = std::size_t(width) * 4;
-  const bool programWrote = std::memcmp(now, before, std::size_t(dib.stride)) != 0;
-  if (!programWrote && std::memcmp(pixels, was, bytes) == 0) return;
+void MergeRow(DibSection& dib, BYTE* now, BYTE* before, std::uint32_t* was, std::uint32_t* pixels,
+              int width) {
   std::uint32_t* is = was;
-  if (programWrote) DecodeRow(now, dib.format, is = dib.decoded.data(), width);
+  if (std::memcmp(now, before, std::size_t(dib.stride)) != 0)
+    DecodeRow(now, dib.format, is = dib.decoded.data(), width);
   bool gdiWrote = false;
   for (int x = 0; x < width; ++x) {
     if (is[x] != was[x]) {
@@ -61,7 +56,25 @@ void SyncRow(DibSection& dib, int line, std::uint32_t* pixels, int width) {
   }
   if (gdiWrote) DecodeRow(now, dib.format, pixels, width);
   std::memcpy(before, now, std::size_t(dib.stride));
-  std::memcpy(was, pixels, bytes);
+  std::memcpy(was, pixels, std::size_t(width) * 4);
+}
+
+// A row is merged when the side looked at changed it; a change of the other side waits for
+// the sync that looks at that side, and is merged whole then.
+void SyncRow(DibSection& dib, DibChanges side, int line, std::uint32_t* pixels, int width) {
+  BYTE* now = dib.bits.get() + dib.stride * line;
+  BYTE* before = dib.lastSeen.get() + dib.stride * line;
+  const std::size_t bytes = std::size_t(width) * 4;
+  if (Direct(dib)) {
+    const void* changed = side == DibChanges::Program ? static_cast<const void*>(now) : pixels;
+    if (std::memcmp(changed, before, bytes) != 0) MergeDirectRow(now, before, pixels, width);
+    return;
+  }
+  std::uint32_t* was = dib.shown.data() + std::size_t(width) * std::size_t(line);
+  const bool changed = side == DibChanges::Program
+                           ? std::memcmp(now, before, std::size_t(dib.stride)) != 0
+                           : std::memcmp(pixels, was, bytes) != 0;
+  if (changed) MergeRow(dib, now, before, was, pixels, width);
 }
 
 // What runs as each entry point returns: the sections used since are written back; those the
@@ -81,7 +94,7 @@ void WriteBackOnReturn(int depth) noexcept {
     }
     DibSection& dib = *bitmap->dib;
     if (dib.listedAt) {
-      SyncDibSection(*bitmap);
+      SyncDibSection(*bitmap, DibChanges::Gdi);
       dib.syncedIn = process.entriesBegun;
       if (dib.listedAt >= depth) dib.listedAt = 0;
       stillInUse = stillInUse || dib.listedAt;
@@ -93,11 +106,11 @@ void WriteBackOnReturn(int depth) noexcept {
 
 }  // namespace
 
-void SyncDibSection(BitmapObject& bitmap) noexcept {
+void SyncDibSection(BitmapObject& bitmap, DibChanges side) noexcept {
   DibSection& dib = *bitmap.dib;
   const int width = bitmap.pixels.width;
   for (int line = 0; line < bitmap.pixels.height; ++line)
-    SyncRow(dib, line, SurfaceRow(bitmap, line), width);
+    SyncRow(dib, side, line, SurfaceRow(bitmap, line), width);
 }
 
 void DecodeDibSection(BitmapObject& bitmap) noexcept {
@@ -119,7 +132,7 @@ void NoteBitmapUse(BitmapObject& bitmap) noexcept {
   DibSection& dib = *bitmap.dib;
   Process& process = GetProcess();
   if (dib.syncedIn != process.entriesBegun) {
-    SyncDibSection(bitmap);
+    SyncDibSection(bitmap, DibChanges::Program);
     dib.syncedIn = process.entriesBegun;
   }
   const int depth = std::max(process.entryDepth, 1);

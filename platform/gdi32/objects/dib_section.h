@@ -31,10 +31,16 @@ struct DibSection {
   int listedAt = 0;                    // the shallowest entry depth using it; 0 when none is
 };
 
-// Brings the bits and the surface together. Pixels the program changed since the last sync go
-// to the surface; pixels GDI changed go to the bits (and back to the surface as the bits hold
-// them: nearest table colour, fewer bits of a channel). The program wins where both did.
-void SyncDibSection(BitmapObject& bitmap) noexcept;
+// Whose changes a sync looks for: the program's, as GDI is about to use the bitmap, or GDI's,
+// as an entry point that used it returns. Neither can write while the other is running but
+// through callbacks, and a change not looked for is merged by the next sync that does.
+enum class DibChanges { Program, Gdi };
+
+// Brings the bits and the surface together in the rows `side` changed. Pixels the program
+// changed since the last sync go to the surface; pixels GDI changed go to the bits (and back
+// to the surface as the bits hold them: nearest table colour, fewer bits of a channel). The
+// program wins where both did.
+void SyncDibSection(BitmapObject& bitmap, DibChanges side) noexcept;
 
 // Decodes every row of the bits onto the surface: at creation and after the colour table
 // changed.
