@@ -76,6 +76,12 @@ bool ButtonChooses(const MenuLoop& loop, UINT message) {
 }
 
 void OnPress(MenuLoop& loop, const Spot& spot) {
+  // A press outside that the loop's own retrieval took from the display ends the loop as one
+  // found waiting does; having been taken already, it goes no further.
+  if (spot.kind == Spot::Kind::Nothing) {
+    loop.ended = true;
+    return;
+  }
   if (spot.kind == Spot::Kind::Bar) {
     // A press on the open entry closes the menu; on another one it opens that one.
     if (spot.index == loop.barSelected && loop.barOpen) {
@@ -237,6 +243,7 @@ void HandleMenuMouse(MenuLoop& loop, const MSG& msg) {
       break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
       OnPress(loop, spot);
       break;
     case WM_LBUTTONUP:

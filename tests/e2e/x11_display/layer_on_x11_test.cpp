@@ -17,6 +17,7 @@
 #include "platform/user32/input/layer_events.h"
 #include "platform/user32/paint/present_damage.h"
 #include "platform/win32.h"
+#include "tests/e2e/x11_display/menu_wait_watch.h"
 #include "tests/e2e/x11_display/xvfb_server.h"
 
 namespace quenkar::layer::x11 {
@@ -550,17 +551,29 @@ TEST_F(LayerOnX11, PollingAloneTakesInputAndPresents) {
 }
 
 // A drop-down is a window of its own on the server; a click on an entry chooses it, and a click
-// outside all of our windows, which only the pointer grab brings, closes the menu.
+// outside all of our windows, which only the pointer grab brings, closes the menu. Each click
+// waits for the drop-down and the grab, starting from the root so that the grab is seen; the
+// message loop between the menus lets the last grab go.
 TEST_F(LayerOnX11, DropDownsTakeTheirClicksAndCloseOnOneOutside) {
   const HWND form = ShownForm("Menu", 100, 80, 300, 200);
   PumpFor(200);
   const HMENU menu = CreatePopupMenu();
   AppendMenuA(menu, MF_STRING, 41, "&First");
   AppendMenuA(menu, MF_STRING, 42, "&Second");
-  XdotoolInBackground("sleep 0.5 mousemove 230 180 click 1");
-  EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 150, form, nullptr), 42);
-  XdotoolInBackground("sleep 0.5 mousemove 900 700 click 1");
-  EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 150, form, nullptr), 0);
+  const struct {
+    const char* click;
+    UINT_PTR chosen;
+  } rounds[] = {{"mousemove 230 180 click 1", 42}, {"mousemove 900 710 click 1", 0}};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.click);
+    PumpFor(50);
+    ASSERT_EQ(Xdotool("mousemove 900 700"), 0);
+    e2e::MenuWaitWatch watch(server_.name());
+    watch.XdotoolWhenMenuWaits(round.click);
+    EXPECT_EQ(UINT_PTR(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 150, form, nullptr)),
+              round.chosen);
+    EXPECT_TRUE(watch.Finish()) << "the click was sent without the menu waiting for it";
+  }
   DestroyMenu(menu);
 }
 

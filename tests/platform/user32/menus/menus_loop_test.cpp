@@ -197,6 +197,23 @@ TEST_F(MenuLoopTest, PressOutsideClosesAndGoesToTheWindowBelow) {
   EXPECT_EQ(msg.lParam, MAKELPARAM(250, 150));
 }
 
+// A press that arrives while the loop retrieves (here after the pointer got there on its own)
+// comes to it as a message, not as waiting input; it closes the menu all the same.
+TEST_F(MenuLoopTest, PressOutsideTakenWithOtherInputCloses) {
+  POINT client{250, 150};
+  ClientToScreen(owner, &client);
+  int idles = 0;
+  testing::SetIdleHook([&] {
+    if (++idles == 1) testing::MoveMouse(client);
+    if (idles == 2) testing::ClickMouse(MouseButton::Left, client);
+  });
+  steps = {[](HWND) { ADD_FAILURE() << "still open"; }};
+  EXPECT_EQ(TrackPopupMenuEx(file, TPM_RETURNCMD, 120, 130, owner, nullptr), 0);
+  testing::SetIdleHook({});
+  EXPECT_GE(idles, 2);
+  EXPECT_EQ(heard.back(), "exit 1");
+}
+
 TEST_F(MenuLoopTest, AlignmentFlagsPlaceTheMenu) {
   struct Case {
     UINT flags;
