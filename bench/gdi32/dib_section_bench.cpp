@@ -11,14 +11,16 @@ namespace {
 
 constexpr int kSide = 1024;
 
-// range(0): the section's depth; 0 for a device bitmap of the screen's depth.
+// range(0): the section's depth, negative for bottom-up rows; 0 for a device bitmap of the
+// screen's depth.
 HBITMAP MakeTarget(int bits, BYTE** pointer) {
   if (bits == 0) return CreateBitmap(kSide, kSide, 1, 32, nullptr);
   struct {
     BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     RGBQUAD colors[256]{};
   } info;
-  info.header.biBitCount = WORD(bits);
+  info.header.biBitCount = WORD(bits < 0 ? -bits : bits);
+  if (bits < 0) info.header.biHeight = kSide;
   for (int i = 0; i < 256; ++i) info.colors[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(255 - i), 0};
   void* p = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
@@ -45,6 +47,6 @@ void SmallFillRect(benchmark::State& state) {
   DeleteDC(dc);
   DeleteObject(bitmap);
 }
-BENCHMARK(SmallFillRect)->Arg(0)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SmallFillRect)->Arg(0)->Arg(8)->Arg(16)->Arg(32)->Arg(-32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -62,7 +62,7 @@ void MergeRow(DibSection& dib, BYTE* now, BYTE* before, std::uint32_t* was, std:
 // A row is merged when the side looked at changed it; a change of the other side waits for
 // the sync that looks at that side, and is merged whole then.
 void SyncRow(DibSection& dib, DibChanges side, int line, std::uint32_t* pixels, int width) {
-  BYTE* now = dib.bits.get() + dib.stride * line;
+  BYTE* now = dib.bits + dib.stride * line;
   BYTE* before = dib.lastSeen.get() + dib.stride * line;
   const std::size_t bytes = std::size_t(width) * 4;
   if (Direct(dib)) {
@@ -115,20 +115,21 @@ void SyncDibSection(BitmapObject& bitmap, DibChanges side) noexcept {
 
 void DecodeDibSection(BitmapObject& bitmap) noexcept {
   DibSection& dib = *bitmap.dib;
+  if (dib.sharedWithSurface) return;
   const int width = bitmap.pixels.width;
   for (int line = 0; line < bitmap.pixels.height; ++line) {
     std::uint32_t* pixels = SurfaceRow(bitmap, line);
-    DecodeRow(dib.bits.get() + dib.stride * line, dib.format, pixels, width);
+    DecodeRow(dib.bits + dib.stride * line, dib.format, pixels, width);
     if (!Direct(dib))
       std::memcpy(dib.shown.data() + std::size_t(width) * std::size_t(line), pixels,
                   std::size_t(width) * 4);
   }
-  std::memcpy(dib.lastSeen.get(), dib.bits.get(),
+  std::memcpy(dib.lastSeen.get(), dib.bits,
               std::size_t(dib.stride) * std::size_t(bitmap.pixels.height));
 }
 
 void NoteBitmapUse(BitmapObject& bitmap) noexcept {
-  if (!bitmap.dib) return;
+  if (!bitmap.dib || bitmap.dib->sharedWithSurface) return;
   DibSection& dib = *bitmap.dib;
   Process& process = GetProcess();
   if (dib.syncedIn != process.entriesBegun) {

@@ -21,7 +21,10 @@ struct DibSection {
   RowFormat format;                   // its table is `colors`
   long long stride = 0;               // bytes a row, DWORD-aligned
   bool bottomUp = true;
-  std::unique_ptr<BYTE[]> bits;      // the program's, zeroed at creation
+  BYTE* bits = nullptr;  // the program's, zeroed at creation
+  // 32-bit top-down BI_RGB bits are the surface's own pixels, lent to it: nothing to sync.
+  bool sharedWithSurface = false;
+  std::unique_ptr<BYTE[]> storage;   // the bits, when not shared
   std::unique_ptr<BYTE[]> lastSeen;  // the bits as the last sync left them
   // The surface as the last sync left it, rows in the order of the bits: what tells GDI's
   // changes without decoding. 32-bit BI_RGB rows need none, their bits being surface pixels.

@@ -39,13 +39,42 @@ std::unique_ptr<DibSection> NewDib(const BITMAPINFO& info, const DibLayout& layo
   dib->format = RowFormat{layout.bitsPixel, dib->colors, layout.masks};
   dib->stride = layout.stride;
   dib->bottomUp = layout.bottomUp;
-  const std::size_t bytes = std::size_t(layout.stride) * std::size_t(layout.height);
-  dib->bits.reset(new BYTE[bytes]());
-  dib->lastSeen.reset(new BYTE[bytes]());
-  dib->decoded.resize(std::size_t(layout.width));
-  if (layout.bitsPixel != 32 || !layout.masks.None())
-    dib->shown.resize(std::size_t(layout.width) * std::size_t(layout.height));
   return dib;
+}
+
+// Memory of a section's own: the copies a sync compares against, and the bits themselves
+// unless the surface holds them.
+void AllocateBits(DibSection& dib, const DibLayout& layout) {
+  if (dib.sharedWithSurface) return;
+  const std::size_t bytes = std::size_t(layout.stride) * std::size_t(layout.height);
+  dib.storage.reset(new BYTE[bytes]());
+  dib.bits = dib.storage.get();
+  dib.lastSeen.reset(new BYTE[bytes]());
+  dib.decoded.resize(std::size_t(layout.width));
+  if (layout.bitsPixel != 32 || !layout.masks.None())
+    dib.shown.resize(std::size_t(layout.width) * std::size_t(layout.height));
+}
+
+// A 32-bit top-down BI_RGB section's bits are surface pixels row for row, so the surface takes
+// them as its memory. No one but GDI and the program reads them: no reads to wait for.
+class SectionPixels final : public LentPixels {
+ public:
+  SectionPixels(std::unique_ptr<std::uint32_t[]> memory, std::size_t count)
+      : LentPixels(memory.get(), count), memory_(std::move(memory)) {}
+
+ private:
+  void WaitForReads() override { MarkRead(); }
+  std::unique_ptr<std::uint32_t[]> memory_;
+};
+
+Surface SharedSurface(int width, int height) {
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  std::unique_ptr<std::uint32_t[]> memory(new std::uint32_t[count]());
+  Surface surface;
+  surface.width = width;
+  surface.height = height;
+  surface.pixels = PixelBuffer(std::make_shared<SectionPixels>(std::move(memory), count), count);
+  return surface;
 }
 
 HBITMAP NewDibSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section) {
@@ -63,10 +92,18 @@ HBITMAP NewDibSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, 
   auto bitmap = std::make_unique<BitmapObject>();
   bitmap->bitsPixel = layout.bitsPixel;
   bitmap->dibSection = true;
-  bitmap->pixels = Surface(layout.width, layout.height, 0);
   bitmap->dib = NewDib(*info, layout, usage);
+  DibSection& dib = *bitmap->dib;
+  dib.sharedWithSurface = layout.bitsPixel == 32 && layout.masks.None() && !layout.bottomUp;
+  if (dib.sharedWithSurface) {
+    bitmap->pixels = SharedSurface(layout.width, layout.height);
+    dib.bits = reinterpret_cast<BYTE*>(bitmap->pixels.pixels.data());
+  } else {
+    bitmap->pixels = Surface(layout.width, layout.height, 0);
+  }
+  AllocateBits(dib, layout);
   DecodeDibSection(*bitmap);
-  BYTE* start = bitmap->dib->bits.get();
+  BYTE* start = dib.bits;
   std::vector<HBITMAP>& sections = Gdi().dibSections;
   sections.reserve(sections.size() + 1);
   const auto handle = static_cast<HBITMAP>(AddGdiObject(std::move(bitmap)));

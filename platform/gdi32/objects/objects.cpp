@@ -71,7 +71,7 @@ int GetBitmapObject(const BitmapObject& bitmap, int c, void* pv) {
   if (!bitmap.dib) return CopyWhole(&bm, sizeof bm, c, pv);
   const DibSection& dib = *bitmap.dib;
   bm.bmWidthBytes = LONG(dib.stride);
-  bm.bmBits = dib.bits.get();
+  bm.bmBits = dib.bits;
   // Asked for less than a DIBSECTION (or for the size), a DIB section answers as a BITMAP.
   if (!pv || c < int(sizeof ds)) return CopyWhole(&bm, sizeof bm, c, pv);
   ds.dsBmih = dib.header;
