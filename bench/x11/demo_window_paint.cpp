@@ -1,8 +1,9 @@
 // The demo's paint in its X11 window on Xvfb against the same paint on the headless screen plus
-// one put of its client area into a plain window, in one process: what the window adds to the
-// paint should be the put and no more.
+// one copy of its client area into a shared-memory segment and its put into a plain window, in
+// one process: what the window adds to the paint should be the put and no more.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,15 @@ void PaintOnce(TForm& form) {
   layer::PresentDamage();
 }
 
+void CopyArea(const layer::Surface& from, const RECT& area, layer::Surface& to) {
+  if (layer::LentPixels* lent = to.pixels.lent()) lent->FinishReads();
+  const int width = std::min<int>({area.right, from.width, to.width}) - area.left;
+  const int bottom = std::min<int>({area.bottom, from.height, to.height});
+  for (int y = area.top; y < bottom; ++y) {
+    std::copy_n(from.Row(y) + area.left, width, to.Row(y) + area.left);
+  }
+}
+
 void BM_PaintInTheWindow(benchmark::State& state) {
   std::string error;
   auto display = layer::x11::OpenX11Display(Server().name().c_str(), error);
@@ -73,7 +83,9 @@ void BM_HeadlessPaintPlusOnePut(benchmark::State& state) {
   xcb_connection_t* c = connection->get();
   const xcb_window_t window = layer::x11::MapPlainWindow(*connection, 370, 250);
   layer::x11::Presenter presenter(*connection, true);
-  std::unique_ptr<layer::x11::SharedImage> shared;
+  const std::shared_ptr<layer::x11::SharedImage> shared = presenter.Segment({370, 250}, nullptr);
+  layer::Surface shown;
+  shown.Resize(370, 250, shared);
 
   testing::ResetLayer();
   auto form = StartForm();
@@ -83,9 +95,10 @@ void BM_HeadlessPaintPlusOnePut(benchmark::State& state) {
             client.right - object.windowRect.left, client.bottom - object.windowRect.top};
   for (auto _ : state) {
     PaintOnce(*form);
-    presenter.Put(window, {370, 250}, *object.surface, client, shared);
+    CopyArea(*object.surface, client, shown);
+    presenter.Put(window, {370, 250}, shown, client, shared.get());
   }
-  shared.reset();
+  if (shared) shared->Disown();
   xcb_destroy_window(c, window);
   xcb_flush(c);
 }

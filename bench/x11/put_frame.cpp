@@ -1,5 +1,6 @@
 // Putting a full 1920x1080 frame into a window on Xvfb: through MIT-SHM against plain PutImage.
-// Each iteration ends when the server has taken the frame (a round trip behind the put).
+// The frame lives in the segment, as a window's surface does. Each iteration ends when the server
+// has taken the frame (a round trip behind the put).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -35,18 +36,19 @@ void PutFrame(benchmark::State& state) {
     state.SkipWithError("MIT-SHM is not available");
     return;
   }
-  Surface frame(kWidth, kHeight);
+  const std::shared_ptr<SharedImage> shared = presenter.Segment({kWidth, kHeight}, nullptr);
+  Surface frame;
+  frame.Resize(kWidth, kHeight, shared);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) frame.Row(y)[x] = std::uint32_t((x ^ y) & 0xFF) * 0x010101u;
   }
-  std::unique_ptr<SharedImage> shared;
   for (auto _ : state) {
-    presenter.Put(window, {kWidth, kHeight}, frame, {0, 0, kWidth, kHeight}, shared);
+    presenter.Put(window, {kWidth, kHeight}, frame, {0, 0, kWidth, kHeight}, shared.get());
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   }
   state.SetBytesProcessed(state.iterations() * std::int64_t(frame.pixels.size()) * 4);
   state.SetLabel(shm ? "MIT-SHM" : "PutImage");
-  shared.reset();
+  if (shared) shared->Disown();
   xcb_destroy_window(c, window);
   xcb_flush(c);
 }

@@ -25,9 +25,12 @@ class LentPixels {
   void FinishReads() {
     if (reading_) WaitForReads();
   }
+  // The pixels from `used` on are not needed now: their memory may go back to the system.
+  virtual void Unused(std::size_t /*used*/) {}
 
  protected:
   void MarkReading() { reading_ = true; }
+  bool Reading() const { return reading_; }
   // Returns once nothing reads the pixels any more; clears the mark.
   virtual void WaitForReads() = 0;
   void MarkRead() { reading_ = false; }

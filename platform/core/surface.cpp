@@ -1,6 +1,7 @@
 #include "platform/core/surface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace quenkar::layer {
@@ -35,6 +36,22 @@ std::vector<std::uint32_t> InOwnMemory(const Surface& from, int w, int h, std::u
   return next;
 }
 
+// The rows move inside the same memory: widening, the last moves first, so that none lands on
+// one not yet moved; narrowing, the first moves first.
+void RelayoutInPlace(std::uint32_t* p, int oldW, int oldH, int w, int h, std::uint32_t fill) {
+  const int keepW = std::max(0, std::min(w, oldW)), keepH = std::max(0, std::min(h, oldH));
+  const auto move = [&](int y) {
+    std::memmove(p + std::size_t(y) * w, p + std::size_t(y) * oldW, std::size_t(keepW) * 4);
+    std::fill_n(p + std::size_t(y) * w + keepW, w - keepW, fill);
+  };
+  if (w > oldW) {
+    for (int y = keepH - 1; y >= 0; --y) move(y);
+  } else if (w < oldW) {
+    for (int y = 0; y < keepH; ++y) move(y);
+  }
+  std::fill(p + std::size_t(keepH) * w, p + PixelCount(w, h), fill);
+}
+
 }  // namespace
 
 void Surface::Resize(int w, int h, std::uint32_t fill) {
@@ -52,16 +69,17 @@ void Surface::Resize(int w, int h, std::shared_ptr<LentPixels> memory, std::uint
   if (!memory || memory->size() < PixelCount(w, h)) return Resize(w, h, fill);
   if (memory.get() == pixels.lent() && w == width && h == height) return;
   memory->FinishReads();
-  // Pixels moving inside the same memory would overwrite each other: they move from a copy.
-  const Surface copy = memory.get() == pixels.lent() ? *this : Surface();
-  const Surface& from = memory.get() == pixels.lent() ? copy : *this;
-  PixelBuffer next(std::move(memory), PixelCount(w, h));
-  std::uint32_t* to = next.data();
-  Relayout(
-      from, w, h,
-      [&](const std::uint32_t* row, std::size_t count) { to = std::copy_n(row, count, to); },
-      [&](std::size_t count) { to = std::fill_n(to, count, fill); });
-  pixels = std::move(next);
+  if (memory.get() == pixels.lent()) {
+    RelayoutInPlace(pixels.data(), width, height, w, h, fill);
+    memory->Unused(PixelCount(w, h));
+  } else {
+    std::uint32_t* to = memory->data();
+    Relayout(
+        *this, w, h,
+        [&](const std::uint32_t* row, std::size_t count) { to = std::copy_n(row, count, to); },
+        [&](std::size_t count) { to = std::fill_n(to, count, fill); });
+  }
+  pixels = PixelBuffer(std::move(memory), PixelCount(w, h));
   width = w;
   height = h;
 }

@@ -38,6 +38,10 @@ class Display {
   virtual void Raise(HWND hwnd) = 0;                     // to the top of the z-order
   // The layer made `hwnd` the active window: where there is a keyboard focus, it goes there.
   virtual void Activate(HWND /*hwnd*/) {}
+  // Memory that `hwnd`'s surface of `size` can live in so that it is shown without a copy, or
+  // null: the surface keeps memory of its own. It is the memory lent before while that has room;
+  // when it is new, the display stops reading the old.
+  virtual std::shared_ptr<LentPixels> LendPixels(HWND /*hwnd*/, SIZE /*size*/) { return nullptr; }
   // Pixels of `surface` inside `damage` (window coordinates) changed.
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& damage) = 0;
   // Waits until input arrives or `timeoutMs` passes (-1: no limit); delivers input to the layer.

@@ -57,7 +57,7 @@ X11Display::X11Display(std::unique_ptr<Connection> connection,
 
 X11Display::~X11Display() {
   for (auto& [hwnd, window] : windows_) {
-    window.shared.reset();
+    LetGoOfSegment(window);
     xcb_destroy_window(connection_->get(), window.id);
   }
   xcb_flush(connection_->get());
@@ -113,7 +113,7 @@ void X11Display::Create(const DisplayWindow& state) {
 void X11Display::Destroy(HWND hwnd) {
   XWindow* window = Find(hwnd);
   if (!window) return;
-  window->shared.reset();
+  LetGoOfSegment(*window);
   xcb_destroy_window(connection_->get(), window->id);
   if (focus_ == window->id) focus_ = XCB_NONE;
   if (focusTarget_ == window->id) focusTarget_ = XCB_NONE;
@@ -234,12 +234,30 @@ void X11Display::Activate(HWND hwnd) {
   connection_->Flush();
 }
 
+// The surface may outlive the display's use of its segment: the memory stays until it lets go.
+void X11Display::LetGoOfSegment(XWindow& window) {
+  if (window.shared) window.shared->Disown();
+  window.shared.reset();
+}
+
+// A surface that shrinks stays in its segment; one that outgrows it moves to a new one.
+std::shared_ptr<LentPixels> X11Display::LendPixels(HWND hwnd, SIZE size) {
+  XWindow* window = Find(hwnd);
+  if (!window) return nullptr;
+  std::shared_ptr<SharedImage> next = presenter_.Segment(size, window->shared);
+  if (next != window->shared) {
+    LetGoOfSegment(*window);
+    window->shared = std::move(next);
+  }
+  return window->shared;
+}
+
 void X11Display::Present(HWND hwnd, const Surface& surface, const RECT& damage) {
   XWindow* window = Find(hwnd);
   if (!window || !window->mapped) return;  // exposure asks for the pixels once mapped
   ConfigurePending(*window);
   const SIZE size = SizeOf(window->configured);
-  const unsigned sequence = presenter_.Put(window->id, size, surface, damage, window->shared);
+  const unsigned sequence = presenter_.Put(window->id, size, surface, damage, window->shared.get());
   const bool whole = damage.left <= 0 && damage.top <= 0 && damage.right >= size.cx &&
                      damage.bottom >= size.cy && surface.width >= size.cx &&
                      surface.height >= size.cy;
@@ -274,15 +292,15 @@ bool X11Display::WaitForEvents(int timeoutMs) {
   connection_->Flush();
   if (!DrainEvents()) {
     int wait = timeoutMs < 0 ? -1 : timeoutMs;
-    // A while without events, the shared copies of the surfaces go back to the system.
-    if (HoldsSharedPages() && (wait < 0 || wait > kIdleReleaseMs)) {
+    // A while without events, the pages shrunk surfaces left go back to the system.
+    if (HoldsUnusedPages() && (wait < 0 || wait > kIdleReleaseMs)) {
       if (Readable(kIdleReleaseMs)) {
         DrainEvents();
         connection_->Flush();
         return true;
       }
       for (auto& [hwnd, window] : windows_) {
-        if (window.shared) window.shared->Release();
+        if (window.shared) window.shared->ReleaseUnusedPages();
       }
       if (wait > 0) wait -= kIdleReleaseMs;
     }
@@ -298,9 +316,9 @@ bool X11Display::Readable(int timeoutMs) {
   return poll(&fd, 1, timeoutMs) > 0;
 }
 
-bool X11Display::HoldsSharedPages() const {
+bool X11Display::HoldsUnusedPages() const {
   return std::any_of(windows_.begin(), windows_.end(), [](const auto& entry) {
-    return entry.second.shared && entry.second.shared->holdsPages();
+    return entry.second.shared && entry.second.shared->HoldsUnusedPages();
   });
 }
 
@@ -417,7 +435,7 @@ void X11Display::PutExposed() {
     const RECT area = window.exposed;
     window.exposed = {};
     if (const Surface* surface = events_->SurfaceOf(hwnd)) {
-      presenter_.Put(window.id, SizeOf(window.configured), *surface, area, window.shared);
+      presenter_.Put(window.id, SizeOf(window.configured), *surface, area, window.shared.get());
     }
   }
 }

@@ -33,6 +33,7 @@ class X11Display final : public Display {
   void Update(const DisplayWindow& window) override;
   void Raise(HWND hwnd) override;
   void Activate(HWND hwnd) override;
+  std::shared_ptr<LentPixels> LendPixels(HWND hwnd, SIZE size) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& damage) override;
   bool WaitForEvents(int timeoutMs) override;
   bool ReceivesInput() const override { return true; }
@@ -57,11 +58,11 @@ class X11Display final : public Display {
     bool visible = false;  // what the layer wants
     bool mapped = false;   // what we asked of the server
     xcb_window_t parent = XCB_NONE;
-    xcb_window_t owner = XCB_NONE;  // the owner's X window, as the properties give it
-    RECT configured{};              // the last rectangle we asked for or accepted
-    bool configurePending = false;  // the layer's rectangle changed since
-    std::deque<RECT> echoes;        // recent requests whose notifications may still arrive
-    std::unique_ptr<SharedImage> shared;
+    xcb_window_t owner = XCB_NONE;        // the owner's X window, as the properties give it
+    RECT configured{};                    // the last rectangle we asked for or accepted
+    bool configurePending = false;        // the layer's rectangle changed since
+    std::deque<RECT> echoes;              // recent requests whose notifications may still arrive
+    std::shared_ptr<SharedImage> shared;  // lent to the window's surface
     unsigned wholePut = 0;      // sequence number of the last put of the whole window, 0 for none
     RECT exposed{};             // exposed since, put again at the next wait
     std::uint32_t wmState = 0;  // WM_STATE as last read
@@ -73,10 +74,11 @@ class X11Display final : public Display {
   void Configure(XWindow& window, const RECT& rect);
   void ConfigurePending(XWindow& window);
   void ApplyMapping(XWindow& window, bool wasMinimized);
+  void LetGoOfSegment(XWindow& window);
 
   bool DrainEvents();
   bool Readable(int timeoutMs);  // the connection has data within `timeoutMs` (-1: no limit)
-  bool HoldsSharedPages() const;
+  bool HoldsUnusedPages() const;
   void Handle(const xcb_generic_event_t& event);
   void HandleConfigure(const xcb_configure_notify_event_t& event);
   void HandleExpose(const xcb_expose_event_t& event, unsigned sequence);

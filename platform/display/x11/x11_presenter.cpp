@@ -3,6 +3,7 @@
 #include <sys/ipc.h>
 #include <sys/mman.h>
 #include <sys/shm.h>
+#include <unistd.h>
 #include <xcb/shm.h>
 
 #include <algorithm>
@@ -23,8 +24,7 @@ bool ShmWorks(const Connection& connection) {
   const xcb_query_extension_reply_t* extension =
       xcb_get_extension_data(connection.get(), &xcb_shm_id);
   if (!extension || !extension->present) return false;
-  SharedImage probe(connection, 1, 1);
-  return probe.valid();
+  return SharedImage::Create(connection, 1) != nullptr;
 }
 
 std::uint32_t Swap(std::uint32_t v) {
@@ -47,66 +47,76 @@ void CopyRows(std::uint32_t* target, int targetStride, const Surface& surface, c
 
 }  // namespace
 
-SharedImage::SharedImage(const Connection& connection, int width, int height)
-    : connection_(connection), width_(width), height_(height) {
-  const std::size_t bytes = std::size_t(width) * height * 4;
+std::shared_ptr<SharedImage> SharedImage::Create(const Connection& connection, std::size_t count) {
+  const std::size_t bytes = count * 4;
+  if (bytes == 0) return nullptr;
   const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (id < 0) return;
+  if (id < 0) return nullptr;
   void* address = shmat(id, nullptr, 0);
   if (address == reinterpret_cast<void*>(-1)) {
     shmctl(id, IPC_RMID, nullptr);
-    return;
+    return nullptr;
   }
-  segment_ = xcb_generate_id(connection.get());
+  const xcb_shm_seg_t segment = xcb_generate_id(connection.get());
   xcb_generic_error_t* error = xcb_request_check(
-      connection.get(), xcb_shm_attach_checked(connection.get(), segment_, std::uint32_t(id), 0));
+      connection.get(), xcb_shm_attach_checked(connection.get(), segment, std::uint32_t(id), 0));
   // Marked for removal at once: the segment goes away with the last detach, even after a crash.
   shmctl(id, IPC_RMID, nullptr);
   if (error) {
     std::free(error);
     shmdt(address);
-    return;
+    return nullptr;
   }
-  pixels_ = static_cast<std::uint32_t*>(address);
+  try {
+    return std::make_shared<SharedImage>(connection, static_cast<std::uint32_t*>(address), count,
+                                         segment);
+  } catch (const std::bad_alloc&) {
+    xcb_shm_detach(connection.get(), segment);
+    shmdt(address);
+    return nullptr;
+  }
 }
+
+SharedImage::SharedImage(const Connection& connection, std::uint32_t* pixels, std::size_t count,
+                         xcb_shm_seg_t segment)
+    : LentPixels(pixels, count), connection_(&connection), segment_(segment) {}
 
 SharedImage::~SharedImage() {
-  if (!pixels_) return;
-  xcb_shm_detach(connection_.get(), segment_);
-  // The server may still be reading the last put: wait for it before the memory goes.
-  WaitUntilRead();
-  xcb_get_input_focus_reply_t* reply =
-      xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()), nullptr);
-  std::free(reply);
-  shmdt(pixels_);
+  Disown();
+  shmdt(data());
 }
 
-void SharedImage::WaitUntilRead() {
-  if (inFlight_.empty()) return;
-  inFlight_.clear();
-  std::free(xcb_get_input_focus_reply(connection_.get(), fence_, nullptr));
+void SharedImage::Disown() {
+  if (!connection_) return;
+  xcb_shm_detach(connection_->get(), segment_);
+  WaitForReads();
+  connection_ = nullptr;
 }
 
-void SharedImage::WaitUntilRead(const RECT& area) {
-  const bool overlaps = std::any_of(inFlight_.begin(), inFlight_.end(), [&](const RECT& r) {
-    return r.left < area.right && area.left < r.right && r.top < area.bottom && area.top < r.bottom;
-  });
-  if (overlaps || inFlight_.size() >= kMaxInFlight) WaitUntilRead();
+void SharedImage::Unused(std::size_t used) {
+  const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+  unusedFrom_ = std::min((used * 4 + page - 1) / page * page, size() * 4);
+  releasedFrom_ = std::max(releasedFrom_, unusedFrom_);  // growing touched them again
 }
 
-void SharedImage::Release() {
-  if (!pixels_ || !holdsPages_) return;
-  WaitUntilRead();
-  holdsPages_ = false;
-  madvise(pixels_, std::size_t(width_) * height_ * 4, MADV_REMOVE);
+void SharedImage::ReleaseUnusedPages() {
+  if (!HoldsUnusedPages()) return;
+  madvise(reinterpret_cast<char*>(data()) + unusedFrom_, releasedFrom_ - unusedFrom_, MADV_REMOVE);
+  releasedFrom_ = unusedFrom_;
 }
 
-void SharedImage::MarkSent(const RECT& area) {
-  holdsPages_ = true;
+void SharedImage::MarkSent() {
   // The server answers in order: the newest fence covers every put before it.
-  if (!inFlight_.empty()) xcb_discard_reply(connection_.get(), fence_.sequence);
-  fence_ = xcb_get_input_focus(connection_.get());
-  inFlight_.push_back(area);
+  if (Reading()) xcb_discard_reply(connection_->get(), fence_.sequence);
+  fence_ = xcb_get_input_focus(connection_->get());
+  MarkReading();
+}
+
+void SharedImage::WaitForReads() {
+  if (connection_ && Reading()) {
+    std::free(xcb_get_input_focus_reply(connection_->get(), fence_, nullptr));
+  }
+  MarkRead();
 }
 
 Presenter::Presenter(const Connection& connection, bool tryShm) : connection_(connection) {
@@ -116,15 +126,24 @@ Presenter::Presenter(const Connection& connection, bool tryShm) : connection_(co
       kMaxBandBytes, std::size_t(xcb_get_maximum_request_length(connection.get())) * 4 - 64);
 }
 
+std::shared_ptr<SharedImage> Presenter::Segment(SIZE size,
+                                                std::shared_ptr<SharedImage> current) const {
+  if (!shm_ || connection_.swapBytes()) return nullptr;
+  const std::size_t count = std::size_t(std::max<LONG>(size.cx, 0)) * std::max<LONG>(size.cy, 0);
+  if (current && current->size() >= count) return current;
+  return SharedImage::Create(connection_, count);
+}
+
 unsigned Presenter::Put(xcb_window_t window, SIZE windowSize, const Surface& surface,
-                        const RECT& area, std::unique_ptr<SharedImage>& shared) {
+                        const RECT& area, SharedImage* shared) {
   RECT r;
   r.left = std::max<LONG>(area.left, 0);
   r.top = std::max<LONG>(area.top, 0);
   r.right = std::min<LONG>({area.right, surface.width, windowSize.cx});
   r.bottom = std::min<LONG>({area.bottom, surface.height, windowSize.cy});
   if (r.left >= r.right || r.top >= r.bottom) return 0;
-  return shm_ ? PutShared(window, surface, r, shared) : PutPlain(window, surface, r);
+  const bool inSegment = shared && surface.pixels.lent() == shared;
+  return inSegment ? PutShared(window, surface, r, *shared) : PutPlain(window, surface, r);
 }
 
 unsigned Presenter::PutPlain(xcb_window_t window, const Surface& surface, const RECT& area) {
@@ -157,25 +176,14 @@ unsigned Presenter::PutPlain(xcb_window_t window, const Surface& surface, const 
 }
 
 unsigned Presenter::PutShared(xcb_window_t window, const Surface& surface, const RECT& area,
-                              std::unique_ptr<SharedImage>& shared) {
-  if (!shared || shared->width() < surface.width || shared->height() < surface.height) {
-    shared = std::make_unique<SharedImage>(connection_, surface.width, surface.height);
-    if (!shared->valid()) {  // out of segments: this put goes the plain way
-      shared.reset();
-      return PutPlain(window, surface, area);
-    }
-  }
-  shared->WaitUntilRead(area);
-  const int stride = shared->width();
-  CopyRows(shared->pixels() + std::size_t(area.top) * stride + area.left, stride, surface, area,
-           connection_.swapBytes());
+                              SharedImage& shared) {
   const xcb_void_cookie_t put = xcb_shm_put_image(
-      connection_.get(), window, connection_.gc(), std::uint16_t(stride),
-      std::uint16_t(shared->height()), std::uint16_t(area.left), std::uint16_t(area.top),
+      connection_.get(), window, connection_.gc(), std::uint16_t(surface.width),
+      std::uint16_t(surface.height), std::uint16_t(area.left), std::uint16_t(area.top),
       std::uint16_t(area.right - area.left), std::uint16_t(area.bottom - area.top),
       std::int16_t(area.left), std::int16_t(area.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-      shared->segment(), 0);
-  shared->MarkSent(area);
+      shared.segment(), 0);
+  shared.MarkSent();
   return put.sequence;
 }
 

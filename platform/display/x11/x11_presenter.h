@@ -1,5 +1,6 @@
-// Puts rectangles of a surface into an X window: through a shared-memory segment when the server
-// offers MIT-SHM on this machine, else with plain PutImage requests split to the request limit.
+// Puts rectangles of a surface into an X window: straight from the shared-memory segment the
+// surface lives in when the server offers MIT-SHM on this machine, else with plain PutImage
+// requests split to the request limit.
 #pragma once
 
 #include <xcb/shm.h>
@@ -15,43 +16,41 @@
 
 namespace quenkar::layer::x11 {
 
-// A segment the server reads one window's pixels from. An area of it is written again only after
-// the server has answered a request sent behind the last put reading that area, so a put never
-// sees a half-written frame; puts of disjoint areas (the pieces of one damage region) follow each
-// other without a round trip.
-class SharedImage {
+// A segment the server reads one window's pixels from, lent to the window's surface so that the
+// pixels exist once. After a put the server may still be reading it: the surface's next write
+// waits until the server has answered a request sent behind the put (a reply can be awaited
+// without taking the window's events out of order, as the put's completion event would be).
+class SharedImage final : public LentPixels {
  public:
-  SharedImage(const Connection& connection, int width, int height);
-  ~SharedImage();
-  SharedImage(const SharedImage&) = delete;
-  SharedImage& operator=(const SharedImage&) = delete;
+  // Room for `count` pixels; null when the server cannot attach a segment of this size. A
+  // surface of any size up to that lives in its first pixels.
+  static std::shared_ptr<SharedImage> Create(const Connection& connection, std::size_t count);
+  SharedImage(const Connection& connection, std::uint32_t* pixels, std::size_t count,
+              xcb_shm_seg_t segment);
+  ~SharedImage() override;
 
-  bool valid() const { return pixels_ != nullptr; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  std::uint32_t* pixels() const { return pixels_; }
   xcb_shm_seg_t segment() const { return segment_; }
+  void Unused(std::size_t used) override;
+  // Whether a surface that shrank left pages past its pixels.
+  bool HoldsUnusedPages() const { return unusedFrom_ < releasedFrom_; }
+  // Gives those pages back to the system (a surface growing again gets zeroed ones): kept for
+  // a while without events, so that a window being resized does not fault them in again and
+  // again.
+  void ReleaseUnusedPages();
 
-  void WaitUntilRead();                  // before writing into any of the pixels
-  void WaitUntilRead(const RECT& area);  // before writing into `area`
-  void MarkSent(const RECT& area);       // after a put that reads `area`
-
-  // Whether pixels were written since the last Release.
-  bool holdsPages() const { return holdsPages_; }
-  // Gives the segment's pages back to the system once the server has read them: an idle
-  // window needs no second copy of its surface. The next put writes what it sends again.
-  void Release();
+  void MarkSent();  // after a put that reads the segment
+  // The display lets go: the server stops reading and forgets the segment, while the surface
+  // may go on using the memory until it lets go too.
+  void Disown();
 
  private:
-  const Connection& connection_;
-  int width_ = 0;
-  int height_ = 0;
-  std::uint32_t* pixels_ = nullptr;
-  xcb_shm_seg_t segment_ = 0;
-  static constexpr std::size_t kMaxInFlight = 64;  // keeps the overlap check short
-  std::vector<RECT> inFlight_;  // areas put since the server last answered the fence
+  void WaitForReads() override;
+
+  const Connection* connection_;  // null once disowned
+  xcb_shm_seg_t segment_;
   xcb_get_input_focus_cookie_t fence_{};
-  bool holdsPages_ = false;
+  std::size_t unusedFrom_ = size() * 4;    // bytes, page-aligned: past the surface's pixels
+  std::size_t releasedFrom_ = size() * 4;  // bytes: the pages from here on hold nothing
 };
 
 class Presenter {
@@ -61,16 +60,22 @@ class Presenter {
 
   bool usesShm() const { return shm_; }
 
+  // A segment for a window's surface of `size`: `current` when it has room, else a new one;
+  // null where there is none (no MIT-SHM, or a server of the other byte order, which takes no
+  // pixels as they are).
+  std::shared_ptr<SharedImage> Segment(SIZE size, std::shared_ptr<SharedImage> current) const;
+
   // Copies `area` (window coordinates, clipped to the surface and to `windowSize`) of `surface`
-  // into `window`. `shared` is the window's segment, created or grown here as needed. Returns
-  // the sequence number of the last request that puts pixels, 0 when the area did not all go.
+  // into `window`: straight from its segment when it lives in `shared`, else with plain
+  // requests. Returns the sequence number of the last request that puts pixels, 0 when the area
+  // did not all go.
   unsigned Put(xcb_window_t window, SIZE windowSize, const Surface& surface, const RECT& area,
-               std::unique_ptr<SharedImage>& shared);
+               SharedImage* shared);
 
  private:
   unsigned PutPlain(xcb_window_t window, const Surface& surface, const RECT& area);
   unsigned PutShared(xcb_window_t window, const Surface& surface, const RECT& area,
-                     std::unique_ptr<SharedImage>& shared);
+                     SharedImage& shared);
 
   const Connection& connection_;
   bool shm_ = false;

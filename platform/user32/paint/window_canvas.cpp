@@ -79,6 +79,12 @@ bool SeenThroughOneRect(const WindowDCTarget& target, const Window& window) {
   });
 }
 
+// The display may still be reading the pixels it was last given; drawing waits for it.
+Surface* SurfaceToDraw(Window& top) {
+  if (LentPixels* lent = top.surface->pixels.lent()) lent->FinishReads();
+  return top.surface.get();
+}
+
 // Clips `canvas` to `area` of the window's surface without region arithmetic.
 void ClipToOneRect(Window& window, const RECT& area, DeviceContext& dc, Canvas& canvas) {
   dc.clip.clear();
@@ -87,7 +93,7 @@ void ClipToOneRect(Window& window, const RECT& area, DeviceContext& dc, Canvas& 
   const RECT all{0, 0, window.surface->width, window.surface->height};
   const RECT visible = Shown(window) ? Intersection(area, all) : RECT{0, 0, 0, 0};
   if (!IsEmpty(visible)) dc.clip.push_back(visible);
-  canvas.surface = window.surface.get();
+  canvas.surface = SurfaceToDraw(window);
   canvas.clipBounds = dc.clip.empty() ? RECT{0, 0, 0, 0} : visible;
   canvas.damage = &window.damage;
 }
@@ -144,7 +150,7 @@ bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas
   visible.Intersect(RECT{0, 0, top->surface->width, top->surface->height});
   const Region::Rectangles pieces = visible.Rects();
   dc.clip.assign(pieces.begin(), pieces.end());
-  canvas.surface = top->surface.get();
+  canvas.surface = SurfaceToDraw(*top);
   canvas.clip = &dc.clip;
   canvas.clipBounds = visible.Bounds();
   canvas.damage = &top->damage;

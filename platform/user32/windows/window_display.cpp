@@ -44,26 +44,36 @@ DisplayWindow Describe(const Window& window) {
   return description;
 }
 
+// The pixels live where the display shows them from, when it offers that.
+void ResizeSurface(Window& window, SIZE size) {
+  if (window.surface->width == size.cx && window.surface->height == size.cy) return;
+  window.surface->Resize(size.cx, size.cy, GetDisplay().LendPixels(window.handle, size));
+}
+
 }  // namespace
 
 bool AttachToDisplay(Window& window) {
   if (!IsTopLevel(window) || window.surface) return true;
-  const SIZE size = SurfaceSize(window);
   try {
-    window.surface = std::make_unique<Surface>(size.cx, size.cy);
+    window.surface = std::make_unique<Surface>();
   } catch (const std::bad_alloc&) {
     return false;
   }
   GetDisplay().Create(Describe(window));
+  try {
+    ResizeSurface(window, SurfaceSize(window));
+  } catch (const std::bad_alloc&) {
+    DetachFromDisplay(window);
+    return false;
+  }
   return true;
 }
 
 void UpdateOnDisplay(Window& window) {
   if (!OnDisplay(window)) return;
-  const SIZE size = SurfaceSize(window);
   // Out of memory the old pixels stay; what lies beyond them is clipped away, as beyond the cap.
   try {
-    window.surface->Resize(size.cx, size.cy);
+    ResizeSurface(window, SurfaceSize(window));
   } catch (const std::bad_alloc&) {
   }
   GetDisplay().Update(Describe(window));

@@ -172,13 +172,23 @@ class X11DisplayTest : public ::testing::TestWithParam<bool> {
     return PumpUntil([&] { return std::ranges::equal(ReadPixels(w, r), pixels); });
   }
 
-  // A 200 x 150 window showing `surface` whole, which it answers exposures from.
+  // A 200 x 150 window showing `surface` whole, which it answers exposures from. The surface
+  // moves into the memory the display lends, as a window's does.
   HWND ShowSurface(Surface& surface) {
     const HWND hwnd = Open(1, {100, 100, 300, 250});
+    surface.Resize(200, 150, display_->LendPixels(hwnd, {200, 150}));
+    EXPECT_EQ(surface.pixels.lent() != nullptr, GetParam()) << "shown without a copy";
     recorded_.surfaces.push_back({hwnd, &surface});
     display_->Present(hwnd, surface, {0, 0, 200, 150});
     EXPECT_TRUE(Shows(display_->XWindowOf(hwnd), {0, 0, 200, 150}, surface.pixels));
     return hwnd;
+  }
+
+  // Draws as the layer does: once the server has read what was put before.
+  static void Fill(Surface& surface, RECT r, std::uint32_t color) {
+    if (LentPixels* lent = surface.pixels.lent()) lent->FinishReads();
+    for (LONG y = r.top; y < r.bottom; ++y)
+      std::fill_n(surface.Row(y) + r.left, r.right - r.left, color);
   }
 
   static Surface Pattern(int w, int h) {
@@ -278,13 +288,9 @@ TEST_P(X11DisplayTest, PresentedPixelsReachTheWindowAndExposuresAreAnsweredFromT
   const xcb_window_t w = display_->XWindowOf(hwnd);
 
   // Only the damaged part goes out.
-  Surface changed = surface;
-  for (int y = 20; y < 40; ++y) {
-    for (int x = 30; x < 90; ++x) changed.Row(y)[x] = 0xFF0000;
-  }
-  display_->Present(hwnd, changed, {30, 20, 90, 40});
-  recorded_.surfaces[0].second = &changed;
-  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, changed.pixels));
+  Fill(surface, {30, 20, 90, 40}, 0xFF0000);
+  display_->Present(hwnd, surface, {30, 20, 90, 40});
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
 
   // Another program's window covers part of ours and goes away: the server exposes, the
   // display puts the surface again.
@@ -299,27 +305,27 @@ TEST_P(X11DisplayTest, PresentedPixelsReachTheWindowAndExposuresAreAnsweredFromT
   Pump(100);
   xcb_destroy_window(peer_, cover);
   xcb_flush(peer_);
-  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, changed.pixels));
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
 }
 
-// An idle display gives its shared copies of the surfaces back; what is put later, and what
-// the server exposes, is whole.
-TEST_P(X11DisplayTest, PutsAfterAnIdleWhileAreWhole) {
+// A surface that shrinks stays in its memory, whose pages past it go back to the system after an
+// idle while; one that grows past it moves to new memory. The kept pixels come along and the new
+// ones take the fill.
+TEST_P(X11DisplayTest, AResizedSurfaceIsShownFromWhereItsPixelsNowLive) {
   Surface surface = Pattern(200, 150);
   const HWND hwnd = ShowSurface(surface);
   const xcb_window_t w = display_->XWindowOf(hwnd);
-  display_->WaitForEvents(1500);
+  const Surface before = surface;
+  Surface expected(200, 150, 0x0000FF);
+  for (int y = 0; y < 100; ++y) std::copy_n(before.Row(y), 120, expected.Row(y));
 
-  for (int y = 100; y < 120; ++y) {
-    for (int x = 10; x < 50; ++x) surface.Row(y)[x] = 0x0000FF;
+  for (const SIZE size : {SIZE{120, 100}, SIZE{260, 190}}) {
+    surface.Resize(size.cx, size.cy, display_->LendPixels(hwnd, size), 0x0000FF);
+    EXPECT_EQ(surface.pixels.lent() != nullptr, GetParam());
+    display_->Present(hwnd, surface, {0, 0, 200, 150});
+    display_->WaitForEvents(700);
   }
-  display_->Present(hwnd, surface, {10, 100, 50, 120});
-  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
-  display_->WaitForEvents(1500);
-  ASSERT_EQ(
-      Xdotool("windowunmap --sync " + std::to_string(w) + " windowmap --sync " + std::to_string(w)),
-      0);
-  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, surface.pixels));
+  EXPECT_TRUE(Shows(w, {0, 0, 200, 150}, expected.pixels));
 }
 
 TEST_P(X11DisplayTest, SurfaceLargerOrSmallerThanTheWindowIsClipped) {

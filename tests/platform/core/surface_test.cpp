@@ -2,6 +2,7 @@
 // in memory of its own or in memory lent by whoever shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/surface.h"
@@ -75,6 +76,17 @@ TEST_P(SurfaceResize, KeptPixelsMoveIntoLentMemoryAndBack) {
   surface.Resize(w + 1, h, 0xABCDEF);
   EXPECT_EQ(surface.pixels.lent(), nullptr);
   surface.Resize(w, h, 0xABCDEF);
+  ExpectResized(surface, w, h);
+}
+
+// Memory large enough for both sizes: the pixels move inside it.
+TEST_P(SurfaceResize, KeptPixelsMoveInsideTheSameLentMemory) {
+  Surface surface = Numbered();
+  const auto [w, h] = GetParam();
+  const auto memory = std::make_shared<BusyMemory>(std::max<std::size_t>(20, std::size_t(w) * h));
+  surface.Resize(5, 4, memory);
+  surface.Resize(w, h, memory, 0xABCDEF);
+  EXPECT_EQ(surface.pixels.lent(), memory.get());
   ExpectResized(surface, w, h);
 }
 
