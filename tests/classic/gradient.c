@@ -1,5 +1,5 @@
 /* A classic DIB section program: a gradient written straight into the bits of a 32-bit
- * top-down DIB section at WM_CREATE. Each WM_PAINT draws a red square into the section with
+ * bottom-up DIB section at WM_CREATE. Each WM_PAINT draws a red square into the section with
  * GDI, reads the square back through the pointer, marks a green band through the pointer when
  * it finds it, and copies the section onto the window. */
 #include "platform/win32.h"
@@ -10,6 +10,9 @@ enum { kWidth = 256, kHeight = 128 };
 
 static HBITMAP hDib;
 static DWORD* pBits;
+
+/* Rows run bottom-up: y counts from the top of the picture. */
+#define PIXEL(x, y) pBits[(kHeight - 1 - (y)) * kWidth + (x)]
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, PSTR szCmdLine, int iCmdShow) {
   static TCHAR szAppName[] = TEXT("Gradient");
@@ -51,7 +54,7 @@ static BOOL CreateGradient(HWND hwnd) {
   ZeroMemory(&bmi, sizeof bmi);
   bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   bmi.bmiHeader.biWidth = kWidth;
-  bmi.bmiHeader.biHeight = -kHeight; /* top-down: row 0 first */
+  bmi.bmiHeader.biHeight = kHeight;
   bmi.bmiHeader.biPlanes = 1;
   bmi.bmiHeader.biBitCount = 32;
   bmi.bmiHeader.biCompression = BI_RGB;
@@ -60,7 +63,7 @@ static BOOL CreateGradient(HWND hwnd) {
   if (!hDib) return FALSE;
   pBits = (DWORD*)pv;
   for (y = 0; y < kHeight; ++y)
-    for (x = 0; x < kWidth; ++x) pBits[y * kWidth + x] = (DWORD)(x << 16 | y << 8 | 128);
+    for (x = 0; x < kWidth; ++x) PIXEL(x, y) = (DWORD)(x << 16 | y << 8 | 128);
   return TRUE;
 }
 
@@ -75,9 +78,9 @@ static void PaintGradient(HWND hwnd) {
   FillRect(hdcMem, &square, red);
   DeleteObject(red);
   GdiFlush();
-  if (pBits[16 * kWidth + 16] == 0x00FF0000)
+  if (PIXEL(16, 16) == 0x00FF0000)
     for (y = 40; y < 44; ++y)
-      for (x = 0; x < kWidth; ++x) pBits[y * kWidth + x] = 0x0000FF00;
+      for (x = 0; x < kWidth; ++x) PIXEL(x, y) = 0x0000FF00;
   BitBlt(hdc, 0, 0, kWidth, kHeight, hdcMem, 0, 0, SRCCOPY);
   SelectObject(hdcMem, hOld);
   DeleteDC(hdcMem);

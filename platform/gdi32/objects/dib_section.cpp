@@ -80,28 +80,24 @@ void SyncRow(DibSection& dib, DibChanges side, int line, std::uint32_t* pixels, 
 // What runs as each entry point returns: the sections used since are written back; those the
 // returning call (or one inside it) first used are done with.
 void WriteBackOnReturn(int depth) noexcept {
-  GdiState& gdi = Gdi();
-  if (!gdi.dibSectionsInUse) return;
+  std::vector<HBITMAP>& inUse = Gdi().dibSectionsInUse;
+  if (inUse.empty()) return;
   Process& process = GetProcess();
-  bool stillInUse = false;
-  std::vector<HBITMAP>& sections = gdi.dibSections;
-  for (std::size_t i = 0; i < sections.size();) {
-    BitmapObject* bitmap = process.handles.Get<BitmapObject>(HandleValue(sections[i]));
-    if (!bitmap) {  // deleted: forgotten here
-      sections[i] = sections.back();
-      sections.pop_back();
-      continue;
-    }
-    DibSection& dib = *bitmap->dib;
-    if (dib.listedAt) {
+  for (std::size_t i = 0; i < inUse.size();) {
+    BitmapObject* bitmap = process.handles.Get<BitmapObject>(HandleValue(inUse[i]));
+    if (bitmap) {
+      DibSection& dib = *bitmap->dib;
       SyncDibSection(*bitmap, DibChanges::Gdi);
       dib.syncedIn = process.entriesBegun;
-      if (dib.listedAt >= depth) dib.listedAt = 0;
-      stillInUse = stillInUse || dib.listedAt;
+      if (dib.listedAt < depth) {
+        ++i;
+        continue;
+      }
+      dib.listedAt = 0;
     }
-    ++i;
+    inUse[i] = inUse.back();  // done with, or deleted
+    inUse.pop_back();
   }
-  gdi.dibSectionsInUse = stillInUse;
 }
 
 }  // namespace
@@ -137,8 +133,12 @@ void NoteBitmapUse(BitmapObject& bitmap) noexcept {
     dib.syncedIn = process.entriesBegun;
   }
   const int depth = std::max(process.entryDepth, 1);
+  std::vector<HBITMAP>& inUse = Gdi().dibSectionsInUse;
+  if (!dib.listedAt) {
+    if (inUse.size() == inUse.capacity()) return;  // beyond the quota: synced at its next use
+    inUse.push_back(dib.handle);
+  }
   if (!dib.listedAt || depth < dib.listedAt) dib.listedAt = depth;
-  Gdi().dibSectionsInUse = true;
   process.entryReturns = &WriteBackOnReturn;
 }
 

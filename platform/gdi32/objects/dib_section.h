@@ -30,8 +30,9 @@ struct DibSection {
   // changes without decoding. 32-bit BI_RGB rows need none, their bits being surface pixels.
   std::vector<std::uint32_t> shown;
   std::vector<std::uint32_t> decoded;  // one row, for the sync
-  unsigned long long syncedIn = 0;     // the entry point that synced it last
-  int listedAt = 0;                    // the shallowest entry depth using it; 0 when none is
+  HBITMAP handle = nullptr;
+  unsigned long long syncedIn = 0;  // the entry point that synced it last
+  int listedAt = 0;                 // the shallowest entry depth using it; 0 when none is
 };
 
 // Whose changes a sync looks for: the program's, as GDI is about to use the bitmap, or GDI's,

@@ -104,11 +104,10 @@ HBITMAP NewDibSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, 
   AllocateBits(dib, layout);
   DecodeDibSection(*bitmap);
   BYTE* start = dib.bits;
-  std::vector<HBITMAP>& sections = Gdi().dibSections;
-  sections.reserve(sections.size() + 1);
+  Gdi().dibSectionsInUse.reserve(kGdiHandleQuota);
   const auto handle = static_cast<HBITMAP>(AddGdiObject(std::move(bitmap)));
   if (!handle) return nullptr;
-  sections.push_back(handle);
+  dib.handle = handle;
   if (bits) *bits = start;
   return handle;
 }

@@ -24,10 +24,10 @@ struct GdiState {
   // The last brush deleted, kept for the next one made: a canvas recolours its brush by
   // deleting it and creating another, often once for each thing it draws.
   std::unique_ptr<BrushObject> spareBrush;
-  // The DIB sections made (some perhaps deleted since), and whether an entry point running now
-  // uses one: their bits are written back as it returns.
-  std::vector<HBITMAP> dibSections;
-  bool dibSectionsInUse = false;
+  // The DIB sections entry points running now use (some perhaps deleted since): their bits are
+  // written back as those return. Room for the handle quota is made with the first section,
+  // so that a lookup lists one without allocating.
+  std::vector<HBITMAP> dibSectionsInUse;
 };
 
 GdiState& Gdi();
