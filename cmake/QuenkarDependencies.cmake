@@ -9,7 +9,7 @@ pkg_check_modules(QUENKAR_PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
 # pixman's 32-bit regions: every region of the layer.
 pkg_check_modules(QUENKAR_PIXMAN REQUIRED IMPORTED_TARGET GLOBAL pixman-1)
 if(QUENKAR_X11)
-  # XCB for windows, pixels and cursors, xkbcommon for the keyboard.
+  # XCB for windows, pixels, cursors and window outlines, xkbcommon for the keyboard.
   pkg_check_modules(QUENKAR_XCB REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-shm xcb-render
-                    xcb-renderutil xcb-xkb xkbcommon xkbcommon-x11)
+                    xcb-renderutil xcb-shape xcb-xkb xkbcommon xkbcommon-x11)
 endif()

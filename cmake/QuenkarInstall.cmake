@@ -51,7 +51,7 @@ if(NOT WIN32)
   set(QUENKAR_PC_REQUIRES "freetype2 fontconfig libpng pixman-1")
   if(QUENKAR_X11)
     string(APPEND QUENKAR_PC_REQUIRES
-           " xcb xcb-shm xcb-render xcb-renderutil xcb-xkb xkbcommon xkbcommon-x11")
+           " xcb xcb-shm xcb-render xcb-renderutil xcb-shape xcb-xkb xkbcommon xkbcommon-x11")
   endif()
   configure_file(cmake/quenkar.pc.in ${PROJECT_BINARY_DIR}/quenkar.pc @ONLY)
   configure_file(cmake/quenkar-winmain.pc.in ${PROJECT_BINARY_DIR}/quenkar-winmain.pc @ONLY)

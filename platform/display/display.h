@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct DisplayWindow {
   // The big icon (WM_SETICON), 0x00RRGGBB pixels with a 1-bit transparency mask; empty for none.
   Surface icon;
   std::vector<bool> iconOpaque;
+  // The window region (SetWindowRgn) as rectangles in window coordinates; none for the whole
+  // rectangle.
+  std::optional<std::vector<RECT>> shape;
 };
 
 class Display {
@@ -34,7 +38,7 @@ class Display {
   virtual void Create(const DisplayWindow& window) = 0;
   virtual void Destroy(HWND hwnd) = 0;
   virtual void Show(HWND hwnd, bool visible) = 0;
-  virtual void Update(const DisplayWindow& window) = 0;  // rectangle, owner or title changed
+  virtual void Update(const DisplayWindow& window) = 0;  // rectangle, owner, title or shape changed
   virtual void Raise(HWND hwnd) = 0;                     // to the top of the z-order
   // The layer made `hwnd` the active window: where there is a keyboard focus, it goes there.
   virtual void Activate(HWND /*hwnd*/) {}

@@ -7,6 +7,7 @@
 
 #include "platform/display/x11/x11_properties.h"
 #include "platform/display/x11/x11_screen_info.h"
+#include "platform/display/x11/x11_shape.h"
 
 namespace quenkar::layer::x11 {
 
@@ -31,6 +32,12 @@ SIZE SizeOf(const RECT& r) {
 
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool SameShape(const std::optional<std::vector<RECT>>& a,
+               const std::optional<std::vector<RECT>>& b) {
+  if (!a || !b) return !a && !b;
+  return std::ranges::equal(*a, *b, SameRect);
 }
 
 // X coordinates and sizes are 16-bit; the layer's rectangles may lie far outside.
@@ -105,6 +112,7 @@ void X11Display::Create(const DisplayWindow& state) {
     window.owner = XWindowOf(state.owner);
     SetWindowProperties(*connection_, window.id, {state, window.owner}, nullptr);
   }
+  if (state.shape) SetWindowShape(*connection_, window.id, state.shape);
   byX_[window.id] = state.hwnd;
   windows_.emplace(state.hwnd, std::move(window));
   connection_->Flush();
@@ -206,6 +214,8 @@ void X11Display::Update(const DisplayWindow& state) {
       RequestMaximized(*connection_, window->id, state.maximized);
     }
   }
+  if (!SameShape(state.shape, previous.shape))
+    SetWindowShape(*connection_, window->id, state.shape);
   if (state.minimized != previous.minimized) {
     ConfigurePending(*window);
     ApplyMapping(*window, previous.minimized);

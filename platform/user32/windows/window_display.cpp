@@ -41,6 +41,10 @@ DisplayWindow Describe(const Window& window) {
   if (const IconObject* icon = FindIcon(window.bigIcon)) {
     IconDisplayImage(*icon, description.icon, description.iconOpaque);
   }
+  if (window.hasShape) {
+    const auto rectangles = window.shape.Rects();
+    description.shape.emplace(rectangles.begin(), rectangles.end());
+  }
   return description;
 }
 

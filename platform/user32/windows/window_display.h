@@ -9,7 +9,8 @@ namespace quenkar::layer {
 // A new top-level window: its surface, and the display learns of it. False, with nothing
 // changed, when memory for the surface cannot be had.
 bool AttachToDisplay(Window& window);
-// The top-level window's rectangle, title or owner changed: resize the surface, tell the display.
+// The top-level window's rectangle, title, owner or window region changed: resize the surface,
+// tell the display.
 void UpdateOnDisplay(Window& window);
 void ShowOnDisplay(const Window& window, bool visible);
 void RaiseOnDisplay(const Window& window);

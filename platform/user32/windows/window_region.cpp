@@ -1,8 +1,10 @@
 // SetWindowRgn and GetWindowRgn: the window region, the part of a window (in window coordinates)
-// where the system lets it draw. The system owns the region handed to SetWindowRgn: the layer
+// where the system lets it draw and where it takes the mouse; a top-level window's outline on
+// the screen follows it. The system owns the region handed to SetWindowRgn: the layer
 // keeps its pixels and deletes the handle.
 #include "platform/core/call_trace.h"
 #include "platform/gdi32/objects/region_object.h"
+#include "platform/user32/windows/window_display.h"
 #include "platform/user32/windows/window_lookup.h"
 #include "platform/win32/user32_paint.h"
 
@@ -18,6 +20,7 @@ int WINAPI SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
   if (hRgn && !region) return Fail(ERROR_INVALID_HANDLE, 0);
   window->hasShape = region != nullptr;
   window->shape = region ? region->region : Region();
+  UpdateOnDisplay(*window);
   if (hRgn) DeleteObject(hRgn);
   if (bRedraw)
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);

@@ -1,6 +1,7 @@
 // The layer's windows on the X11 display: creation, showing, titles, moves, activation and
 // drawing arrive on a private Xvfb as a user would see them.
 #include <gtest/gtest.h>
+#include <xcb/shape.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -492,6 +493,47 @@ TEST_F(LayerOnX11, CaptionlessPopupsBypassTheWindowManagerAndCaptionedOnesDoNot)
   EXPECT_TRUE(overrideRedirect(tip));
   EXPECT_FALSE(overrideRedirect(dialog));
   EXPECT_EQ(Name(dialog), "Dialog");
+}
+
+// The server's outline of a window, as rectangles in window coordinates; none while unshaped.
+std::vector<RECT> Outline(xcb_connection_t* c, xcb_window_t window) {
+  std::vector<RECT> rectangles;
+  auto* extents = xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, window), nullptr);
+  const bool shaped = extents && extents->bounding_shaped;
+  std::free(extents);
+  if (!shaped) return rectangles;
+  auto* reply = xcb_shape_get_rectangles_reply(
+      c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_BOUNDING), nullptr);
+  if (!reply) return rectangles;
+  const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply);
+  for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+    rectangles.push_back({r[i].x, r[i].y, r[i].x + r[i].width, r[i].y + r[i].height});
+  std::free(reply);
+  return rectangles;
+}
+
+// A window region gives the top-level window its outline on the server: outside it the screen
+// shows what lies below. A null region makes the window whole again.
+TEST_F(LayerOnX11, WindowRegionShapesTheWindowOnTheServer) {
+  const HWND form = ShownForm("Shape", 100, 80, 300, 200);
+  const xcb_window_t window = display_->XWindowOf(form);
+  const COLORREF button = GetSysColor(COLOR_BTNFACE);
+  const std::uint32_t face = std::uint32_t(GetRValue(button)) << 16 |
+                             std::uint32_t(GetGValue(button)) << 8 | GetBValue(button);
+  ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(110, 250) == face; }));
+  HRGN region = CreateRectRgn(0, 0, 300, 100);
+  HRGN foot = CreateRectRgn(50, 100, 250, 200);
+  CombineRgn(region, region, foot, RGN_OR);
+  DeleteObject(foot);
+  ASSERT_TRUE(SetWindowRgn(form, region, TRUE));
+  const std::vector<RECT> expected{{0, 0, 300, 100}, {50, 100, 250, 200}};
+  ASSERT_TRUE(PumpUntil([&] { return Outline(peer_, window) == expected; }));
+  EXPECT_NE(ScreenPixel(110, 250), face) << "below the cut-away corner";
+  EXPECT_EQ(ScreenPixel(250, 250), face);
+
+  ASSERT_TRUE(SetWindowRgn(form, nullptr, TRUE));
+  ASSERT_TRUE(PumpUntil([&] { return Outline(peer_, window).empty(); }));
+  ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(110, 250) == face; }));
 }
 
 TEST_F(LayerOnX11, IconAndTranslucencyReachTheWindowManager) {
