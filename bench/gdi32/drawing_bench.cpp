@@ -31,6 +31,32 @@ void FillRect4K(benchmark::State& state) {
 }
 BENCHMARK(FillRect4K)->Unit(benchmark::kMillisecond);
 
+// Rectangles of every size in the same surface: the fill chosen for large ones must not slow
+// down the small and medium ones. Consecutive fills move through the surface, as a paint does.
+void FillRectIn4K(benchmark::State& state) {
+  quenkar::testing::ResetLayer();
+  MemoryCanvas target(kWidth, kHeight);
+  HBRUSH brush = CreateSolidBrush(RGB(12, 34, 56));
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  int top = 0;
+  for (auto _ : state) {
+    const RECT rect{0, top, width, top + height};
+    FillRect(target.dc(), &rect, brush);
+    benchmark::ClobberMemory();
+    top = top + 2 * height > kHeight ? 0 : top + height;
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * width * height * 4);
+  DeleteObject(brush);
+}
+BENCHMARK(FillRectIn4K)
+    ->Args({16, 16})
+    ->Args({362, 1})
+    ->Args({256, 256})
+    ->Args({3840, 9})
+    ->Args({1024, 1024})
+    ->Args({3840, 1080});
+
 void PlainFill4K(benchmark::State& state) {
   std::vector<std::uint32_t> pixels(kPixels);
   std::uint32_t value = 0x00383822;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi32/draw/colors.h"
+#include "platform/gdi32/draw/fill_pixels.h"
 #include "platform/gdi32/draw/raster.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/brush_object.h"
@@ -86,7 +87,7 @@ void PaintBrushSpan(Canvas& canvas, const BrushPaint& brush, int y, int x0, int 
   ForEachSpan(canvas, y, x0, x1, [&](int a, int b) {
     std::uint32_t* row = canvas.surface->Row(y);
     if (brush.kind() == BrushPaint::Kind::Solid && rop2 == R2_COPYPEN) {
-      std::fill(row + a, row + b, brush.solid());
+      FillPixels(row + a, std::size_t(b - a), brush.solid());
       return;
     }
     for (int x = a; x < b; ++x) {
