@@ -21,8 +21,8 @@ UINT CaptionButtonCommand(const Window& window, LRESULT hitTest) {
   switch (hitTest) {
     case HTCLOSE:
       return SC_CLOSE;
-    case HTMINBUTTON:
-      return SC_MINIMIZE;
+    case HTMINBUTTON:  // a minimised window's restore button
+      return window.style & WS_MINIMIZE ? SC_RESTORE : SC_MINIMIZE;
     case HTMAXBUTTON:
       return window.style & WS_MAXIMIZE ? SC_RESTORE : SC_MAXIMIZE;
     default:
@@ -36,7 +36,7 @@ bool CaptionButtonEnabled(const Window& window, LRESULT hitTest) {
       if (window.windowClass && (window.windowClass->style & CS_NOCLOSE)) return false;
       break;
     case HTMINBUTTON:
-      if (!(window.style & WS_MINIMIZEBOX)) return false;
+      if (!(window.style & (WS_MINIMIZEBOX | WS_MINIMIZE))) return false;
       break;
     case HTMAXBUTTON:
       if (!(window.style & WS_MAXIMIZEBOX)) return false;

@@ -6,7 +6,8 @@
 
 namespace quenkar::layer {
 
-// SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE or SC_RESTORE, or SC_CONTEXTHELP for the help button.
+// SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE or SC_RESTORE, or SC_CONTEXTHELP for the help button. On a
+// minimised window the minimise button restores.
 UINT CaptionButtonCommand(const Window& window, LRESULT hitTest);
 
 // False when the styles or the class leave the button without use, or the window's system menu

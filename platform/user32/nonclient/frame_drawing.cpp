@@ -113,7 +113,10 @@ void DrawCaptionButton(HDC hdc, const FrameLook& look, CaptionButton button, boo
         DrawGlyph(hdc, kCloseGlyph, x + 4, y + 3, color);
         break;
       case CaptionButton::Minimize:
-        DrawGlyph(hdc, kMinimizeGlyph, x + 4, y + 3, color);
+        if (look.minimized)
+          DrawGlyph(hdc, kRestoreGlyph, x + 3, y + 2, color);
+        else
+          DrawGlyph(hdc, kMinimizeGlyph, x + 4, y + 3, color);
         break;
       case CaptionButton::Maximize:
         if (look.maximized)

@@ -29,6 +29,7 @@ struct FrameLook {
   bool minimizeEnabled = true;
   bool maximizeEnabled = true;
   bool maximized = false;  // the maximise button shows "restore"
+  bool minimized = false;  // the minimise button shows "restore"
   CaptionButton pressed = CaptionButton::None;
   HMENU menu = nullptr;
   int menuHeight = 0;

@@ -169,7 +169,13 @@ LRESULT HitTest(const Window& window, POINT screenPoint) {
   const POINT origin = ParentClientOrigin(window);
   const RECT outer = Offset(window.windowRect, origin.x, origin.y);
   if (!Contains(outer, screenPoint)) return HTNOWHERE;
-  if (window.style & WS_MINIMIZE) return HTCAPTION;
+  if (window.style & WS_MINIMIZE) {
+    // The caption fills the inside of the dialog frame; the frame itself only moves it.
+    const SIZE frame{GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME)};
+    const RECT band{outer.left + frame.cx, outer.top + frame.cy, outer.right - frame.cx,
+                    outer.bottom - frame.cy};
+    return Contains(band, screenPoint) ? CaptionCode(window, band, screenPoint) : HTCAPTION;
+  }
 
   const DWORD style = window.style, exStyle = window.exStyle;
   const SIZE border = BorderSize(style, exStyle);

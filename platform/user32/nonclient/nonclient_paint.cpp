@@ -61,7 +61,9 @@ FrameLook LookOf(const Window& window, bool active) {
   look.maximizeEnabled = CaptionButtonEnabled(window, HTMAXBUTTON);
   look.maximized = (window.style & WS_MAXIMIZE) != 0;
   if (window.style & WS_MINIMIZE) {
-    // A minimised window is its caption in a dialog frame, with no client area below.
+    // A minimised window is its caption in a dialog frame, with no client area below; its
+    // minimise button restores.
+    look.minimized = true;
     look.border = FrameLook::Border::Dialog;
     look.borderSize = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME)};
     look.caption = true;

@@ -50,6 +50,14 @@ bool Shown(const Window& window) {
   return (window.style & WS_VISIBLE) && !(window.style & WS_MINIMIZE);
 }
 
+// A minimised top-level window still draws its caption, through its window DC, on its own
+// surface, which a display without a window manager shows. Nothing else of it draws.
+bool Drawable(const Window& window, const WindowDCTarget& target) {
+  if (Shown(window)) return true;
+  return (window.style & WS_VISIBLE) && !window.parent && target.hwnd == window.handle &&
+         target.area == WindowDCArea::Window;
+}
+
 void SubtractSiblingsAbove(const Window& window, const Window& parent, Region& region) {
   for (HWND sibling : parent.children) {
     if (sibling == window.handle) return;  // the rest lie below
@@ -86,12 +94,13 @@ Surface* SurfaceToDraw(Window& top) {
 }
 
 // Clips `canvas` to `area` of the window's surface without region arithmetic.
-void ClipToOneRect(Window& window, const RECT& area, DeviceContext& dc, Canvas& canvas) {
+void ClipToOneRect(const WindowDCTarget& target, Window& window, const RECT& area,
+                   DeviceContext& dc, Canvas& canvas) {
   dc.clip.clear();
   canvas.clip = &dc.clip;
   if (!window.surface) return;
   const RECT all{0, 0, window.surface->width, window.surface->height};
-  const RECT visible = Shown(window) ? Intersection(area, all) : RECT{0, 0, 0, 0};
+  const RECT visible = Drawable(window, target) ? Intersection(area, all) : RECT{0, 0, 0, 0};
   if (!IsEmpty(visible)) dc.clip.push_back(visible);
   canvas.surface = SurfaceToDraw(window);
   canvas.clipBounds = dc.clip.empty() ? RECT{0, 0, 0, 0} : visible;
@@ -108,13 +117,13 @@ bool ResolveWindowCanvas(const WindowDCTarget& target, DeviceContext& dc, Canvas
   const RECT area = clientArea ? ClientRectInSurface(*window) : WindowRectInSurface(*window);
   canvas.origin = {area.left, area.top};
   if (SeenThroughOneRect(target, *window)) {
-    ClipToOneRect(*window, area, dc, canvas);
+    ClipToOneRect(target, *window, area, dc, canvas);
     return true;
   }
   Region visible(area);
 
   for (Window* node = window; node; node = Parent(*node)) {
-    if (!Shown(*node)) visible.Clear();
+    if (!Drawable(*node, target)) visible.Clear();
     if (node->hasShape) {
       Region shape = node->shape;
       const RECT rect = WindowRectInSurface(*node);

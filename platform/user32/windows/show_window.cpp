@@ -96,11 +96,13 @@ void ChangeState(HWND hwnd, DWORD state, const RECT& rect, Activation activation
                      (activate ? 0 : SWP_NOACTIVATE | SWP_NOZORDER);
   PositionWindow(hwnd, HWND_TOP, rect.left, rect.top, Width(rect), Height(rect), flags,
                  {.stateChanged = true});
-  // A minimised window has nothing to paint; one that opens again repaints all of itself.
+  // A minimised window has nothing to paint but its caption; one that opens again repaints all
+  // of itself.
   window = Refind(hwnd);
   if (!window) return;
   if (state == WS_MINIMIZE) {
     ClearPaintState(hwnd);
+    if (IsTopLevel(*window)) SendMessageA(hwnd, WM_NCPAINT, 1, 0);
   } else if (wasMinimized) {
     InvalidateArea(*window, nullptr, true, true, ChildScope::All);
   }

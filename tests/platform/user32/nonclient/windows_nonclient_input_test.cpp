@@ -84,6 +84,36 @@ TEST_F(NonClientInputTest, CaptionButtonsAndTheirDisabledStates) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A minimised window is its caption with restore, maximise and close buttons, each drawn and
+// working as its system menu says.
+TEST_F(NonClientInputTest, MinimisedCaptionHasRestoreMaximiseAndCloseButtons) {
+  const HWND form = DemonstrationForm();
+  ShowWindow(form, SW_MINIMIZE);
+  RECT r;
+  GetWindowRect(form, &r);
+  ASSERT_EQ(r.right - r.left, 160);
+  const auto at = [&](int x, int y) { return MAKELPARAM(r.left + x, r.top + y); };
+  const struct {
+    int x;
+    LRESULT hit;
+  } spots[] = {{60, HTCAPTION}, {112, HTMINBUTTON}, {128, HTMAXBUTTON}, {146, HTCLOSE}};
+  for (const auto& spot : spots)
+    EXPECT_EQ(SendMessageA(form, WM_NCHITTEST, 0, at(spot.x, 12)), spot.hit) << spot.x;
+  const COLORREF ink = GetSysColor(COLOR_BTNTEXT), face = GetSysColor(COLOR_3DFACE);
+  EXPECT_EQ(testing::WindowPixel(form, 112, 7), ink);    // the restore glyph's top bar
+  EXPECT_EQ(testing::WindowPixel(form, 111, 14), face);  // where a minimise bar would be
+  EXPECT_EQ(testing::WindowPixel(form, 146, 11), ink);   // the cross's middle
+
+  EnableMenuItem(GetSystemMenu(form, FALSE), SC_RESTORE, MF_BYCOMMAND | MF_GRAYED);
+  SendMessageA(form, WM_NCPAINT, 1, 0);
+  EXPECT_NE(testing::WindowPixel(form, 112, 7), ink);
+  SendMessageA(form, WM_NCLBUTTONDOWN, HTMINBUTTON, at(112, 12));
+  EXPECT_TRUE(IsIconic(form));
+  EnableMenuItem(GetSystemMenu(form, FALSE), SC_RESTORE, MF_BYCOMMAND | MF_ENABLED);
+  SendMessageA(form, WM_NCLBUTTONDOWN, HTMINBUTTON, at(112, 12));
+  EXPECT_FALSE(IsIconic(form));
+}
+
 TEST_F(NonClientInputTest, CaptionDragMovesTheWindow) {
   const HWND form = DemonstrationForm();
   PostMessageA(form, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, -10));
