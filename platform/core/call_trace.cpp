@@ -33,6 +33,17 @@ std::string FormatTraceString(const char* text) {
   return quoted;
 }
 
+std::string JoinCall(const char* name, const std::string* arguments, std::size_t count) {
+  std::string text = name;
+  text += '(';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text += ", ";
+    text += arguments[i];
+  }
+  text += ')';
+  return text;
+}
+
 void RecordCall(HWND hwnd, std::string text) {
   Journal& journal = GetProcess().journal;
   JournalEntry entry;

@@ -3,6 +3,7 @@
 // is active or for a failure reported, so tracing costs a test or two otherwise.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -39,14 +40,19 @@ std::string TraceArgument(const T& value) {
 
 void RecordCall(HWND hwnd, std::string text);
 
+// "Name(arg, arg, ...)" from the arguments already formatted.
+std::string JoinCall(const char* name, const std::string* arguments, std::size_t count);
+
+// Cold, as only a journal or a failure report needs it: hundreds of these stay out of the pages
+// a running program touches.
 template <class... Args>
-std::string FormatCall(const char* name, const Args&... args) {
-  std::string text = name;
-  text += '(';
-  bool first = true;
-  ((text += (first ? "" : ", ") + TraceArgument(args), first = false), ...);
-  text += ')';
-  return text;
+[[gnu::cold]] std::string FormatCall(const char* name, const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    return JoinCall(name, nullptr, 0);
+  } else {
+    const std::string arguments[] = {TraceArgument(args)...};
+    return JoinCall(name, arguments, sizeof...(Args));
+  }
 }
 
 // `hwnd` is the window the call is about (may be null); it goes into the entry's hwnd field.
@@ -84,7 +90,7 @@ class EntryCall : public CallNote {
   EntryCall& operator=(const EntryCall&) = delete;
 
  private:
-  static std::string Format(const CallNote& note) {
+  [[gnu::cold]] static std::string Format(const CallNote& note) {
     const auto& call = static_cast<const EntryCall&>(note);
     return std::apply([&call](const Args&... args) { return FormatCall(call.name_, args...); },
                       call.arguments_);
