@@ -85,10 +85,10 @@ Keyboard::Keyboard(xcb_connection_t* connection) : connection_(connection) {
           XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &eventBase_, nullptr)) {
     return;
   }
-  context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   device_ = xkb_x11_get_core_keyboard_device_id(connection);
-  if (!context_ || device_ < 0) return;
+  if (device_ < 0) return;
   SelectXkbEvents(connection, device_);
+  setUp_ = true;
   keymapStale_ = true;
 }
 
@@ -107,6 +107,8 @@ bool Keyboard::Ready() {
 }
 
 void Keyboard::LoadKeymap() {
+  if (!context_) context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  if (!context_) return;
   xkb_keymap* keymap =
       xkb_x11_keymap_new_from_device(context_, connection_, device_, XKB_KEYMAP_COMPILE_NO_FLAGS);
   if (!keymap) return;
@@ -122,7 +124,7 @@ void Keyboard::LoadKeymap() {
 }
 
 bool Keyboard::HandleEvent(const xcb_generic_event_t& event) {
-  if (!context_ || (event.response_type & 0x7f) != eventBase_) return false;
+  if (!setUp_ || (event.response_type & 0x7f) != eventBase_) return false;
   // Every XKB event carries its kind in the second byte.
   const std::uint8_t kind = event.pad0;
   if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) {

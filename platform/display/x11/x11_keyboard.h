@@ -20,7 +20,8 @@ class Keyboard {
   Keyboard& operator=(const Keyboard&) = delete;
 
   // The keymap is read at the first key that needs it, not at start: reading it takes the
-  // server a hundred requests. False when the server's keyboard cannot be read.
+  // server a hundred requests, and a program nobody types into keeps most of xkbcommon's pages
+  // out of memory. False when the server's keyboard cannot be read.
   bool Ready();
 
   // Takes XKB notifications (keymap or state changed); false for any other event.
@@ -40,6 +41,7 @@ class Keyboard {
   xkb_state* state_ = nullptr;
   std::int32_t device_ = -1;
   std::uint8_t eventBase_ = 0;
+  bool setUp_ = false;  // XKB events are selected
   bool keymapStale_ = false;  // the server's keymap changed since it was read, or was never read
   std::bitset<256> down_;
 };
