@@ -41,7 +41,7 @@ class Keyboard {
   xkb_state* state_ = nullptr;
   std::int32_t device_ = -1;
   std::uint8_t eventBase_ = 0;
-  bool setUp_ = false;  // XKB events are selected
+  bool setUp_ = false;        // XKB events are selected
   bool keymapStale_ = false;  // the server's keymap changed since it was read, or was never read
   std::bitset<256> down_;
 };

@@ -25,6 +25,8 @@ class FreeTypeLibrary {
   FT_Library library_;
 };
 
+struct FontStream;
+
 // One face of a font file, shared by every size realised from it (each size is an FT_Size).
 class FontFile {
  public:
@@ -38,9 +40,10 @@ class FontFile {
   FT_Face Face() const { return face_; }
 
  private:
-  FontFile(std::shared_ptr<FreeTypeLibrary> library, FT_Face face)
-      : library_(std::move(library)), face_(face) {}
+  FontFile(std::shared_ptr<FreeTypeLibrary> library, std::unique_ptr<FontStream> stream,
+           FT_Face face);
   std::shared_ptr<FreeTypeLibrary> library_;
+  std::unique_ptr<FontStream> stream_;  // the face reads through it until it is done
   FT_Face face_;
 };
 

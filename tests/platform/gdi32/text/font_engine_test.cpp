@@ -1,11 +1,14 @@
 // Font matching, realisation and metrics, below the Win32 surface.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "platform/core/windows_1252.h"
 #include "platform/gdi32/text/font_engine.h"
 #include "platform/gdi32/text/font_match.h"
+#include "platform/gdi32/text/freetype.h"
 
 namespace quenkar::layer {
 namespace {
@@ -181,6 +184,31 @@ TEST(Cp1252, MapsTheHighControlRangeToItsCharacters) {
   EXPECT_EQ(Windows1252ToUnicode(0x81), U'\u0081');
   EXPECT_EQ(Windows1252ToUnicode(0xE9), U'\u00E9');
   EXPECT_EQ(Windows1252ToUnicode(0xFF), U'\u00FF');
+}
+
+std::size_t OpenDescriptors() {
+  return std::size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                   std::filesystem::directory_iterator()));
+}
+
+// FreeType reads the file through the layer's stream: a font opens and loads its outlines; what
+// is no font fails and leaves no descriptor open.
+TEST(FontFile, OpensFontsAndFailsOnAnythingElseWithoutLeaks) {
+  const auto match = MatchFontFile(Described("Tahoma", 13));
+  ASSERT_TRUE(match);
+  const auto library = FreeTypeLibrary::Create();
+  const std::size_t before = OpenDescriptors();
+  {
+    const auto font = FontFile::Open(library, match->path, match->index);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(FT_Set_Pixel_Sizes(font->Face(), 0, 13), 0);
+    EXPECT_EQ(FT_Load_Char(font->Face(), 'g', FT_LOAD_RENDER), 0);
+    EXPECT_GT(font->Face()->glyph->bitmap.rows, 0u);
+  }
+  const std::string notFonts[] = {"/nonexistent/font.ttf", "/proc/self", "/proc/self/cmdline",
+                                  "/etc/hostname"};
+  for (const std::string& path : notFonts) EXPECT_FALSE(FontFile::Open(library, path, 0)) << path;
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 }  // namespace
