@@ -45,6 +45,9 @@ std::optional<DecodedImage> DecodeDib(const ByteReader& dib, std::uint64_t pixel
   DecodedImage image;
   DecodeRows(*data, *header, header->height, palette, image);
   image.palette = std::move(palette);
+  if (header->compression == DibCompression::Bitfields ||
+      header->compression == DibCompression::AlphaBitfields)
+    std::copy_n(header->masks.begin(), image.masks.size(), image.masks.begin());
   return image;
 }
 

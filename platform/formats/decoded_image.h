@@ -1,6 +1,7 @@
 // What the image readers produce: plain pixels, independent of any GDI object.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,7 +19,9 @@ struct DecodedImage {
   std::vector<std::uint8_t> indices;
   // The colour table as used for the conversion, 0x00RRGGBB.
   std::vector<std::uint32_t> palette;
-  int bitsPerPixel = 0;   // of the source
+  int bitsPerPixel = 0;  // of the source
+  // Red, green and blue bit fields of a 16- or 32-bpp source that gives them; zeros otherwise.
+  std::array<std::uint32_t, 3> masks{};
   bool hasAlpha = false;  // some pixel has a nonzero alpha byte
 };
 

@@ -3,6 +3,7 @@
 #include "platform/formats/bmp_reader.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/user32/images/image_bitmaps.h"
+#include "platform/user32/images/image_dib_section.h"
 #include "platform/user32/images/image_load.h"
 #include "platform/win32/user32_images.h"
 #include "platform/win32/user32_system.h"
@@ -50,6 +51,13 @@ HBITMAP LoadBitmapImage(ByteSpan bytes, bool packed, int cx, int cy, UINT flags)
   const int width = cx != 0 ? cx : image->width;
   const int height = cy != 0 ? cy : image->height;
   if (!ValidImageSize(width, height)) return nullptr;
+  // A section keeps the file's depth and colour table: a 1-bit one stays in its own colours
+  // unless LR_MONOCHROME asks for black and white.
+  if (flags & LR_CREATEDIBSECTION) {
+    DecodedImage sized = ScaledImage(std::move(*image), width, height);
+    if (flags & LR_MONOCHROME) sized = MonochromeImage(std::move(sized));
+    return DibSectionFromImage(sized);
+  }
   // The decoded pixels become the bitmap's: one image-sized buffer from file to handle.
   Surface pixels;
   pixels.width = image->width;
@@ -60,8 +68,6 @@ HBITMAP LoadBitmapImage(ByteSpan bytes, bool packed, int cx, int cy, UINT flags)
     pixels = ScaledSurface(pixels, width, height);
   const bool monochrome = (flags & LR_MONOCHROME) || BlackAndWhite(*image);
   if (monochrome) return BitmapFromSurface(MonochromeSurface(std::move(pixels)), 1);
-  if (flags & LR_CREATEDIBSECTION)
-    return BitmapFromSurface(std::move(pixels), image->bitsPerPixel, true);
   return BitmapFromSurface(std::move(pixels), kScreenBitsPixel);
 }
 

@@ -5,11 +5,23 @@
 #include "platform/gdi32/objects/object_lookup.h"
 #include "platform/user32/images/icon_object.h"
 #include "platform/user32/images/image_bitmaps.h"
+#include "platform/user32/images/image_dib_section.h"
 #include "platform/win32/gdi32.h"
 #include "platform/win32/user32_system.h"
 
 namespace quenkar::layer {
 namespace {
+
+// The copy keeps the source's depth, colour table and bit fields; an indexed pixel takes the
+// nearest entry of the table.
+HANDLE CopyAsDibSection(HBITMAP h, const BitmapObject& bitmap, int width, int height, UINT flags) {
+  DecodedImage image = ScaledImage(ImageOfBitmap(bitmap), width, height);
+  if (flags & LR_MONOCHROME) image = MonochromeImage(std::move(image));
+  HBITMAP copy = DibSectionFromImage(image);
+  if (!copy) return nullptr;
+  if (flags & LR_COPYDELETEORG) DeleteObject(h);
+  return copy;
+}
 
 HANDLE CopyBitmap(HBITMAP h, int cx, int cy, UINT flags) {
   const BitmapObject* bitmap = FindBitmap(h);
@@ -21,10 +33,11 @@ HANDLE CopyBitmap(HBITMAP h, int cx, int cy, UINT flags) {
   const bool unchanged = width == bitmap->pixels.width && height == bitmap->pixels.height &&
                          monochrome == bitmap->Monochrome();
   if (unchanged && (flags & LR_COPYRETURNORG)) return h;
+  if (flags & LR_CREATEDIBSECTION) return CopyAsDibSection(h, *bitmap, width, height, flags);
   Surface pixels = ScaledSurface(bitmap->pixels, width, height);
   if (monochrome) pixels = MonochromeSurface(std::move(pixels));
-  HBITMAP copy = BitmapFromSurface(std::move(pixels), monochrome ? 1 : bitmap->bitsPixel,
-                                   bitmap->dibSection || (flags & LR_CREATEDIBSECTION));
+  HBITMAP copy =
+      BitmapFromSurface(std::move(pixels), monochrome ? 1 : bitmap->bitsPixel, bitmap->dibSection);
   if (!copy) return Fail(ERROR_NOT_ENOUGH_MEMORY, HANDLE{});
   if (flags & LR_COPYDELETEORG) DeleteObject(h);
   return copy;

@@ -22,6 +22,8 @@ TEST(StarvedImages, IconsCursorsAndBitmaps) {
       {"CreateIconIndirect", [&] { return CreateIconIndirect(&parts) == nullptr; }},
       {"CopyIcon", [&] { return CopyIcon(icon) == nullptr; }},
       {"CopyImage", [&] { return CopyImage(colour, IMAGE_BITMAP, 32, 32, 0) == nullptr; }},
+      {"CopyImage to a DIB section",
+       [&] { return CopyImage(colour, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION) == nullptr; }},
       {"GetIconInfo", [&] { return !GetIconInfo(icon, &read); }},
       {"DrawIconEx", [&] { return !DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL); }},
       {"DrawIcon", [&] { return !DrawIcon(dc, 4, 4, icon); }},
@@ -30,6 +32,11 @@ TEST(StarvedImages, IconsCursorsAndBitmaps) {
       {"LoadBitmapA", [] { return LoadBitmapA(GetModuleHandleA(nullptr), "LOGO") == nullptr; }},
       {"LoadImageA",
        [] { return LoadImageA(nullptr, IDI_QUESTION, IMAGE_ICON, 0, 0, LR_SHARED) == nullptr; }},
+      {"LoadImageA as a DIB section",
+       [] {
+         return LoadImageA(GetModuleHandleA(nullptr), "LOGO", IMAGE_BITMAP, 0, 0,
+                           LR_CREATEDIBSECTION) == nullptr;
+       }},
       {"SetCursor", [&] { return SetCursor(arrow) == nullptr && GetLastError() != 0; }},
       {"GetCursor", [] { return GetCursor() == nullptr; }},
       {"DestroyIcon", [&] { return !DestroyIcon(spare); }},
