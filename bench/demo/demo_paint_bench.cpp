@@ -93,6 +93,25 @@ void BM_StreamingFill(benchmark::State& state) {
   });
 }
 
+// The same 256 bands through FillRect on one window DC with one brush: what the paint costs
+// beyond this is the toolkit's and the DC's work around each band.
+void BM_BandsThroughFillRect(benchmark::State& state) {
+  const auto width = static_cast<std::int32_t>(state.range(0));
+  const auto height = static_cast<std::int32_t>(state.range(1));
+  auto form = ShowDemo(width, height);
+  HDC dc = ::GetDC(form->Handle);
+  HBRUSH brush = ::CreateSolidBrush(RGB(0, 0, 255));
+  const std::int32_t bandHeight = (height + 255) / 256;
+  for (auto _ : state) {
+    for (std::int32_t band = 0; band < 256; ++band) {
+      const RECT rect{0, band * bandHeight, width, (band + 1) * bandHeight};
+      ::FillRect(dc, &rect, brush);
+    }
+  }
+  ::DeleteObject(brush);
+  ::ReleaseDC(form->Handle, dc);
+}
+
 // The parts of one band at the demonstration's size: each benchmark does one band's worth.
 void BM_BandGetDC(benchmark::State& state) {
   auto form = ShowDemo(370, 250);
@@ -155,6 +174,10 @@ void BM_BandCanvasFill(benchmark::State& state) {
 BENCHMARK(BM_DemoPaint)->Args({370, 250})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFill)->Args({370, 250})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StreamingFill)->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BandsThroughFillRect)
+    ->Args({370, 250})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BandGetDC);
 BENCHMARK(BM_BandSelectObjects);
 BENCHMARK(BM_BandBrushRebuild);
