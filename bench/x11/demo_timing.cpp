@@ -25,6 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 7;
+constexpr double kRssGoalMegabytes = 6.0;
+constexpr double kPssGoalMegabytes = 3.0;
 constexpr int kClientHeight = 204;
 
 struct Placement {
@@ -172,7 +174,15 @@ int main(int argc, char** argv) {
   const auto [rss, pss] = MemoryKilobytes(pid);
   Stop(pid);
   std::printf("idle demo: %.2f ms of CPU over 10 s\n", (after - before) / 1e6);
-  std::printf("idle demo: %.2f MB RSS, %.2f MB PSS\n", rss / 1024.0, pss / 1024.0);
+  const auto verdict = [](double megabytes, double goal) {
+    return megabytes <= goal ? "met" : "NOT met";
+  };
+  std::printf(
+      "idle demo: %.2f MB RSS (goal at most %.1f: %s), %.2f MB PSS (goal at most %.1f: %s)\n",
+      rss / 1024.0, kRssGoalMegabytes, verdict(rss / 1024.0, kRssGoalMegabytes), pss / 1024.0,
+      kPssGoalMegabytes, verdict(pss / 1024.0, kPssGoalMegabytes));
+  std::printf(
+      "(PSS shares each page among the processes mapping it: compare it on a quiet machine)\n");
   xcb_disconnect(c);
   return 0;
 }
