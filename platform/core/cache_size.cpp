@@ -3,34 +3,35 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <limits>
-#include <string>
 
 #include "platform/core/file_descriptor.h"
 
 namespace quenkar::layer {
 namespace {
 
-// The short text of a kernel attribute file; empty when it cannot be read.
-std::string ReadAttribute(const std::string& path) {
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+// The text of attribute `name` of the first processor's cache `index`, in `text`; empty when it
+// cannot be read. Nothing is allocated: the first fill may run when memory has run out.
+std::string_view ReadCacheAttribute(int index, const char* name, char (&text)[64]) {
+  char path[96];
+  std::snprintf(path, sizeof path, "/sys/devices/system/cpu/cpu0/cache/index%d/%s", index, name);
+  const FileDescriptor file(open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return {};
-  char text[64];
   const ssize_t n = read(file.get(), text, sizeof text);
-  return n > 0 ? std::string(text, std::size_t(n)) : std::string();
+  return n > 0 ? std::string_view(text, std::size_t(n)) : std::string_view();
 }
 
 // The size of the cache of the highest level among the first processor's caches.
 std::size_t ReadLastLevelCacheBytes() {
-  const std::string base = "/sys/devices/system/cpu/cpu0/cache/index";
   std::size_t bytes = 0;
   int topLevel = 0;
   for (int index = 0; index < 16; ++index) {
-    const std::string dir = base + std::to_string(index) + "/";
-    const std::string level = ReadAttribute(dir + "level");
+    char levelText[64], sizeText[64];
+    const std::string_view level = ReadCacheAttribute(index, "level", levelText);
     if (level.empty()) break;
     const int value = level[0] - '0';
-    const std::size_t size = ParseCacheSize(ReadAttribute(dir + "size"));
+    const std::size_t size = ParseCacheSize(ReadCacheAttribute(index, "size", sizeText));
     if (size > 0 && (value > topLevel || (value == topLevel && size > bytes))) {
       topLevel = value;
       bytes = size;
