@@ -48,10 +48,20 @@ DisplayWindow Describe(const Window& window) {
   return description;
 }
 
-// The pixels live where the display shows them from, when it offers that.
-void ResizeSurface(Window& window, SIZE size) {
-  if (window.surface->width == size.cx && window.surface->height == size.cy) return;
-  window.surface->Resize(size.cx, size.cy, GetDisplay().LendPixels(window.handle, size));
+// The pixels move to where the display shows them from, when it offers that, as the window is
+// first shown: a form sized in steps before it shows, or a window never shown, takes no memory
+// of the display's. Once there, they stay there.
+void ResizeSurface(Window& window, SIZE size, bool shown) {
+  Surface& surface = *window.surface;
+  const bool lend = shown || surface.pixels.lent();
+  if (surface.width == size.cx && surface.height == size.cy && (!lend || surface.pixels.lent())) {
+    return;
+  }
+  surface.Resize(size.cx, size.cy, lend ? GetDisplay().LendPixels(window.handle, size) : nullptr);
+}
+
+bool Shown(const Window& window) {
+  return window.style & WS_VISIBLE;
 }
 
 }  // namespace
@@ -65,7 +75,7 @@ bool AttachToDisplay(Window& window) {
   }
   GetDisplay().Create(Describe(window));
   try {
-    ResizeSurface(window, SurfaceSize(window));
+    ResizeSurface(window, SurfaceSize(window), Shown(window));
   } catch (const std::bad_alloc&) {
     DetachFromDisplay(window);
     return false;
@@ -77,14 +87,21 @@ void UpdateOnDisplay(Window& window) {
   if (!OnDisplay(window)) return;
   // Out of memory the old pixels stay; what lies beyond them is clipped away, as beyond the cap.
   try {
-    ResizeSurface(window, SurfaceSize(window));
+    ResizeSurface(window, SurfaceSize(window), Shown(window));
   } catch (const std::bad_alloc&) {
   }
   GetDisplay().Update(Describe(window));
 }
 
-void ShowOnDisplay(const Window& window, bool visible) {
-  if (OnDisplay(window)) GetDisplay().Show(window.handle, visible);
+void ShowOnDisplay(Window& window, bool visible) {
+  if (!OnDisplay(window)) return;
+  if (visible) {
+    try {
+      ResizeSurface(window, SurfaceSize(window), true);
+    } catch (const std::bad_alloc&) {  // the pixels stay in their own memory
+    }
+  }
+  GetDisplay().Show(window.handle, visible);
 }
 
 void RaiseOnDisplay(const Window& window) {

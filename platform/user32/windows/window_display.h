@@ -12,7 +12,7 @@ bool AttachToDisplay(Window& window);
 // The top-level window's rectangle, title, owner or window region changed: resize the surface,
 // tell the display.
 void UpdateOnDisplay(Window& window);
-void ShowOnDisplay(const Window& window, bool visible);
+void ShowOnDisplay(Window& window, bool visible);
 void RaiseOnDisplay(const Window& window);
 // The window became the active one: the display gives it the keyboard focus.
 void ActivateOnDisplay(const Window& window);
