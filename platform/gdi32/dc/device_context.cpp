@@ -112,10 +112,11 @@ bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {
   canvas.dc = &dc;
   switch (dc.type) {
     case DCType::Memory: {
-      BitmapObject* bitmap = SelectedObject<BitmapObject>(dc.state.bitmap);
+      BitmapObject* bitmap = SelectedBitmapToDraw(dc.state.bitmap);
       if (!bitmap) return false;
       ClipToSurface(canvas, dc.clip, bitmap->pixels);
       canvas.monochrome = bitmap->Monochrome();
+      if (bitmap->dib && !bitmap->dib->sharedWithSurface) canvas.section = bitmap->dib.get();
       break;
     }
     case DCType::Screen:
@@ -130,7 +131,9 @@ bool ResolveCanvas(DeviceContext& dc, Canvas& canvas) {
 }
 
 void AddDamage(const Canvas& canvas, const RECT& bounds) {
-  if (!canvas.damage || IsEmpty(bounds)) return;
+  if (IsEmpty(bounds)) return;
+  if (canvas.section) NoteRowsDrawn(*canvas.section, bounds.top, bounds.bottom);
+  if (!canvas.damage) return;
   canvas.damage->Add(bounds);
   // Many small pieces cost more to track than to present together.
   constexpr std::size_t kMaxPieces = 32;

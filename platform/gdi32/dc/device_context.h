@@ -17,6 +17,7 @@ enum class DCType { Memory, Window, Screen };
 
 struct Canvas;
 struct DeviceContext;
+struct DibSection;
 
 // Where a window or screen DC finds its pixels. USER32 opens those DCs (GetDC, BeginPaint) and
 // says, each time one draws, which surface, origin and clip it has: GDI knows no windows.
@@ -89,6 +90,7 @@ struct Canvas {
   const std::vector<RECT>* clip = nullptr;
   RECT clipBounds{0, 0, 0, 0};
   Region* damage = nullptr;
+  DibSection* section = nullptr;  // a DIB section drawn on: told the rows damage covers
   DeviceContext* dc = nullptr;
 
   bool Empty() const { return !surface || clip->empty(); }

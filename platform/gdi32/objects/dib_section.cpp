@@ -88,6 +88,7 @@ void WriteBackOnReturn(int depth) noexcept {
     if (bitmap) {
       DibSection& dib = *bitmap->dib;
       SyncDibSection(*bitmap, DibChanges::Gdi);
+      if (dib.anyRowUntil >= depth) dib.anyRowUntil = 0;
       dib.syncedIn = process.entriesBegun;
       if (dib.listedAt < depth) {
         ++i;
@@ -104,9 +105,30 @@ void WriteBackOnReturn(int depth) noexcept {
 
 void SyncDibSection(BitmapObject& bitmap, DibChanges side) noexcept {
   DibSection& dib = *bitmap.dib;
-  const int width = bitmap.pixels.width;
-  for (int line = 0; line < bitmap.pixels.height; ++line)
-    SyncRow(dib, side, line, SurfaceRow(bitmap, line), width);
+  Surface& surface = bitmap.pixels;
+  int top = 0, bottom = surface.height;
+  if (side == DibChanges::Gdi) {
+    if (!dib.anyRowUntil) {
+      top = std::max(dib.drawnTop, 0);
+      bottom = std::min(dib.drawnBottom, surface.height);
+    }
+    dib.drawnTop = dib.drawnBottom = 0;
+  }
+  for (int y = top; y < bottom; ++y) {
+    const int line = dib.bottomUp ? surface.height - 1 - y : y;
+    SyncRow(dib, side, line, surface.Row(y), surface.width);
+  }
+}
+
+void NoteRowsDrawn(DibSection& dib, int top, int bottom) noexcept {
+  if (top >= bottom) return;
+  if (dib.drawnTop >= dib.drawnBottom) {
+    dib.drawnTop = top;
+    dib.drawnBottom = bottom;
+  } else {
+    dib.drawnTop = std::min(dib.drawnTop, top);
+    dib.drawnBottom = std::max(dib.drawnBottom, bottom);
+  }
 }
 
 void DecodeDibSection(BitmapObject& bitmap) noexcept {
@@ -124,7 +146,7 @@ void DecodeDibSection(BitmapObject& bitmap) noexcept {
               std::size_t(dib.stride) * std::size_t(bitmap.pixels.height));
 }
 
-void NoteBitmapUse(BitmapObject& bitmap) noexcept {
+void NoteBitmapUse(BitmapObject& bitmap, BitmapUse use) noexcept {
   if (!bitmap.dib || bitmap.dib->sharedWithSurface) return;
   DibSection& dib = *bitmap.dib;
   Process& process = GetProcess();
@@ -133,6 +155,8 @@ void NoteBitmapUse(BitmapObject& bitmap) noexcept {
     dib.syncedIn = process.entriesBegun;
   }
   const int depth = std::max(process.entryDepth, 1);
+  if (use == BitmapUse::Any && (!dib.anyRowUntil || depth < dib.anyRowUntil))
+    dib.anyRowUntil = depth;
   std::vector<HBITMAP>& inUse = Gdi().dibSectionsInUse;
   if (!dib.listedAt) {
     if (inUse.size() == inUse.capacity()) return;  // beyond the quota: synced at its next use

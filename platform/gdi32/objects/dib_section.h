@@ -33,6 +33,11 @@ struct DibSection {
   HBITMAP handle = nullptr;
   unsigned long long syncedIn = 0;  // the entry point that synced it last
   int listedAt = 0;                 // the shallowest entry depth using it; 0 when none is
+  // Where GDI's changes are looked for as a call returns. Drawing reports the surface rows it
+  // touched; any other use may change any row, until the entry point that made it returns.
+  int drawnTop = 0;
+  int drawnBottom = 0;
+  int anyRowUntil = 0;  // the shallowest entry depth of such a use; 0 when none runs
 };
 
 // Whose changes a sync looks for: the program's, as GDI is about to use the bitmap, or GDI's,
@@ -50,8 +55,15 @@ void SyncDibSection(BitmapObject& bitmap, DibChanges side) noexcept;
 // changed.
 void DecodeDibSection(BitmapObject& bitmap) noexcept;
 
+// How GDI is about to use a bitmap: in any way, or drawing through a canvas, which reports
+// the rows it touches (AddDamage).
+enum class BitmapUse { Any, ReportedDrawing };
+
 // A lookup of a bitmap for GDI's use: a DIB section is synced once an entry point, and its
 // bits written back as the entry point that first used it returns.
-void NoteBitmapUse(BitmapObject& bitmap) noexcept;
+void NoteBitmapUse(BitmapObject& bitmap, BitmapUse use = BitmapUse::Any) noexcept;
+
+// Drawing changed surface rows [top, bottom) of the section.
+void NoteRowsDrawn(DibSection& dib, int top, int bottom) noexcept;
 
 }  // namespace quenkar::layer

@@ -33,6 +33,14 @@ T* SelectedObject(HGDIOBJ h) {
   return NoteUse(GetProcess().handles.Get<T>(HandleValue(h)));
 }
 
+// The bitmap a memory DC holds, for drawing on through a canvas: the rows the drawing reports
+// are all a DIB section's return looks at, unless some other use of it is still running.
+inline BitmapObject* SelectedBitmapToDraw(HGDIOBJ h) {
+  BitmapObject* bitmap = GetProcess().handles.Get<BitmapObject>(HandleValue(h));
+  if (bitmap && bitmap->dib) NoteBitmapUse(*bitmap, BitmapUse::ReportedDrawing);
+  return bitmap;
+}
+
 // Any live pen, brush, font, bitmap or palette, with its kind; null for anything else.
 GdiObject* FindLiveGdiObject(HGDIOBJ h, HandleKind* kind);
 
