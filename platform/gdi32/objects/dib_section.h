@@ -48,7 +48,8 @@ enum class DibChanges { Program, Gdi };
 // Brings the bits and the surface together in the rows `side` changed. Pixels the program
 // changed since the last sync go to the surface; pixels GDI changed go to the bits (and back
 // to the surface as the bits hold them: nearest table colour, fewer bits of a channel). The
-// program wins where both did.
+// program wins where both did. GDI's side looks only at the rows drawing reported, unless a
+// use that reports nothing has run since.
 void SyncDibSection(BitmapObject& bitmap, DibChanges side) noexcept;
 
 // Decodes every row of the bits onto the surface: at creation and after the colour table
