@@ -28,18 +28,6 @@ std::vector<BYTE> ShownRows(HDC section) {
   return rows;
 }
 
-HICON SolidIcon() {
-  const std::vector<BYTE> colour(std::size_t(16) * 16 * 4, 0x40);
-  const std::vector<BYTE> mask(std::size_t(2) * 16, 0);
-  HBITMAP hbmColor = CreateBitmap(16, 16, 1, 32, colour.data());
-  HBITMAP hbmMask = CreateBitmap(16, 16, 1, 1, mask.data());
-  ICONINFO parts{TRUE, 0, 0, hbmMask, hbmColor};
-  HICON icon = CreateIconIndirect(&parts);
-  DeleteObject(hbmColor);
-  DeleteObject(hbmMask);
-  return icon;
-}
-
 TEST(DibSectionDrawing, EveryDrawingCallReachesTheBits) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
@@ -55,7 +43,7 @@ TEST(DibSectionDrawing, EveryDrawingCallReachesTheBits) {
   MemoryCanvas source(kWidth, kHeight, RGB(90, 60, 30));
   HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(250, 250, 0));
   HRGN region = CreateEllipticRgn(4, 18, 30, 30);
-  HICON icon = SolidIcon();
+  HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
   HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
   ImageList_AddIcon(list, icon);
   const BYTE dibPixels[4] = {0x11, 0x22, 0x33, 0};
@@ -143,7 +131,6 @@ TEST(DibSectionDrawing, EveryDrawingCallReachesTheBits) {
   }
 
   ImageList_Destroy(list);
-  DestroyIcon(icon);
   DeleteObject(region);
   DeleteObject(hatch);
   DeleteObject(SelectObject(dc, GetStockObject(BLACK_PEN)));
