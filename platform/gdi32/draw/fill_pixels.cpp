@@ -21,7 +21,7 @@ constexpr std::size_t kAssumedCacheBytes = std::size_t(16) << 20;
 
 std::size_t CachedSurfacePixels() {
   const std::size_t cache = LastLevelCacheBytes();
-  return (cache ? cache : kAssumedCacheBytes) / sizeof(std::uint32_t);
+  return (cache ? cache : kAssumedCacheBytes) / 4 * 3 / sizeof(std::uint32_t);
 }
 
 void StorePixels(std::uint32_t* row, std::size_t count, std::uint32_t value) {

@@ -1,8 +1,9 @@
 // Writing one pixel value over runs of a surface: the solid fill under FillRect, PatBlt and the
 // insides of shapes. Long runs go through the processor's string store, which writes whole
-// lines without reading them first and leaves them in the caches. Of a surface larger than the
-// last-level cache only as much as that cache holds is written so; the rest streams past the
-// caches, which would otherwise evict the lines the next fill of that part needs.
+// lines without reading them first and leaves them in the caches. Of a surface larger than
+// three quarters of the last-level cache only that much is written so, leaving the cache room
+// for the rest of the program and its neighbours; the rest streams past the caches, which
+// would otherwise evict the lines the next fill of the first part needs.
 #pragma once
 
 #include <cstddef>
