@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "containers/string_list.h"
@@ -15,10 +16,25 @@
 namespace quenkar {
 namespace {
 
+// The text files made, by size in MB: 160 MB of the temporary folder, removed as the benchmark
+// ends.
+struct TextFiles {
+  std::vector<std::string> paths = std::vector<std::string>(101);
+  TextFiles() = default;
+  TextFiles(const TextFiles&) = delete;
+  TextFiles& operator=(const TextFiles&) = delete;
+  ~TextFiles() {
+    std::error_code ignored;
+    for (const std::string& path : paths) {
+      if (!path.empty()) std::filesystem::remove(path, ignored);
+    }
+  }
+};
+
 // A text file of `megabytes` MB: lines of 20 to 100 characters, LF ended.
 const std::string& TextFile(long megabytes) {
-  static std::vector<std::string> paths(101);
-  std::string& path = paths.at(static_cast<std::size_t>(megabytes));
+  static TextFiles files;
+  std::string& path = files.paths.at(static_cast<std::size_t>(megabytes));
   if (!path.empty()) return path;
   path = (std::filesystem::temp_directory_path() /
           ("quenkar-bench-lines-" + std::to_string(::getpid()) + "-" + std::to_string(megabytes)))
