@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/process.h"
+#include "platform/formats/image_scaling.h"
 #include "platform/gdi32/draw/colors.h"
 #include "platform/gdi32/objects/bitmap_object.h"
 #include "platform/gdi32/objects/dib_section.h"
@@ -69,19 +70,6 @@ void FillRows(const DecodedImage& image, const DibSection& dib) {
   }
 }
 
-template <class T>
-std::vector<T> Resampled(const std::vector<T>& from, int fromWidth, int fromHeight, int width,
-                         int height) {
-  if (from.empty()) return {};
-  std::vector<T> out(std::size_t(width) * std::size_t(height));
-  for (int y = 0; y < height; ++y) {
-    const T* row = &from[std::size_t(std::int64_t{y} * fromHeight / height) * fromWidth];
-    T* to = &out[std::size_t(y) * std::size_t(width)];
-    for (int x = 0; x < width; ++x) to[x] = row[std::int64_t{x} * fromWidth / width];
-  }
-  return out;
-}
-
 }  // namespace
 
 HBITMAP DibSectionFromImage(const DecodedImage& image) {
@@ -98,11 +86,7 @@ HBITMAP DibSectionFromImage(const DecodedImage& image) {
 
 DecodedImage ScaledImage(DecodedImage image, int width, int height) {
   if (width == image.width && height == image.height) return image;
-  image.pixels = Resampled(image.pixels, image.width, image.height, width, height);
-  image.indices = Resampled(image.indices, image.width, image.height, width, height);
-  image.width = width;
-  image.height = height;
-  return image;
+  return *ScaleImage(image, width, height);  // the callers checked the size
 }
 
 DecodedImage MonochromeImage(DecodedImage image) {

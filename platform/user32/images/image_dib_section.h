@@ -14,7 +14,8 @@ struct BitmapObject;
 // when it has none. Null when the section cannot be made.
 HBITMAP DibSectionFromImage(const DecodedImage& image);
 
-// Nearest-pixel resize of the pixels and the indices together.
+// Nearest-pixel resize of the pixels and the indices together, to a size within the bitmap
+// limits.
 DecodedImage ScaledImage(DecodedImage image, int width, int height);
 
 // One bit a pixel, black at 0 and white at 1, each colour to the nearer of the two.
